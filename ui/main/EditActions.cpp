@@ -8,13 +8,17 @@
 #include "core/state/EditorState.h"
 #include "host/MessageBox.h"
 #include "ui/main/DrawingTexts.h"
+#include "ui/main/MainWindowConstants.h"
+#include "ui/main/MenuItems.h"
 #include "ui/main/tools/ToolBox.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace Texts = DrawingTexts;
@@ -35,6 +39,24 @@ EditActions::EditActions(EditorState &state, ToolBox &tools, MessageBox &message
                          QObject *parent)
     : QObject(parent), m_state(state), m_tools(tools), m_messages(messages)
 {
+}
+
+void EditActions::fillMenuBar(QMenuBar &bar, QWidget &window)
+{
+    QMenu *edit = MenuItems::addMenu(bar, "editMenu", MainWindowTexts::EditMenu);
+
+    // The history keeps the captions ("Undo Fill Map") and enabled states.
+    QUndoStack &steps = m_state.history.stack();
+    QAction *undo = steps.createUndoAction(edit, MainWindowTexts::Undo);
+    undo->setObjectName(QStringLiteral("undoAction"));
+    undo->setShortcut(QKeySequence(MainWindowTexts::UndoKeys));
+    QAction *redo = steps.createRedoAction(edit, MainWindowTexts::Redo);
+    redo->setObjectName(QStringLiteral("redoAction"));
+    redo->setShortcuts(
+        {QKeySequence(MainWindowTexts::RedoKeys), QKeySequence(MainWindowTexts::RedoOtherKeys)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    fillMenu(*edit, window);
 }
 
 void EditActions::fillMenu(QMenu &menu, QWidget &window)

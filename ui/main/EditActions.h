@@ -6,12 +6,14 @@
 class EditorState;
 class MessageBox;
 class QMenu;
+class QMenuBar;
 class QWidget;
 class ToolBox;
 
-// The Edit menu's selection and clipboard items: Cut, Copy, Paste, Delete,
-// Select All and Select None, and Esc, which drops a selection or a floating
-// paste. Each change to the map is one edit function of core/edit.
+// The Edit menu: Undo and Redo of the history, the selection and clipboard
+// items Cut, Copy, Paste, Delete, Select All and Select None, and Esc, which
+// drops a selection or a floating paste. Each change to the map is one edit
+// function of core/edit.
 class EditActions : public QObject
 {
     Q_OBJECT
@@ -19,8 +21,8 @@ class EditActions : public QObject
 public:
     EditActions(EditorState &state, ToolBox &tools, MessageBox &messages, QObject *parent);
 
-    // Adds the items below what the menu holds, and Esc to the window.
-    void fillMenu(QMenu &menu, QWidget &window);
+    // Adds the menu at the end of the bar, and Esc to the window.
+    void fillMenuBar(QMenuBar &bar, QWidget &window);
 
     void cut();
     void copy();
@@ -31,6 +33,8 @@ public:
     void drop();
 
 private:
+    void fillMenu(QMenu &menu, QWidget &window);
+
     EditorState &m_state;
     ToolBox &m_tools;
     MessageBox &m_messages;

@@ -27,7 +27,7 @@ public:
     RecentMapsMenu(QMenu &menu, std::function<void(const QString &)> open);
 
     // A map was loaded from path or saved there.
-    void add(const QString &path);
+    static void add(const QString &path);
 
 private:
     void rebuild();

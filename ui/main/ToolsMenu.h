@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "host/Host.h"
+
+#include <QObject>
+
+class EditorState;
+class MapViewport;
+class PickerOwner;
+class QMenuBar;
+class QWidget;
+class TileUsageWindow;
+
+// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Fill Map, Map Preview
+// and Create Bitmap Image. The windows it opens stand over window.
+class ToolsMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    ToolsMenu(EditorState &state, Host host, MapViewport &viewport, PickerOwner &pickerOwner,
+              QWidget &window);
+
+    // Adds the menu at the end of the bar.
+    void fillMenuBar(QMenuBar &bar);
+
+private:
+    void loadTiles();
+    void showTiles();
+    void showTileUsage();
+    void fillMap();
+    void preview();
+    void createImage();
+    void findTile(int tile);
+
+    EditorState &m_state;
+    Host m_host;
+    MapViewport &m_viewport;
+    PickerOwner &m_pickerOwner;
+    QWidget &m_window;
+    TileUsageWindow *m_tileUsage = nullptr;
+};
