@@ -620,7 +620,7 @@ void MainWindow::onPreviewChosen()
 void MainWindow::onCreateImageChosen()
 {
     ImageExport::createImage(m_host, [this](const QString &fileName) {
-        return MapPicture::writeBitmap(m_state, fileName);
+        return MapPicture::writeBitmap(m_state.mapCanvas, fileName);
     });
 }
 
