@@ -18,12 +18,13 @@ namespace {
 // A full-width file: 256 x 128 map, 4096 x 2048 canvas, every cell drawn.
 QByteArray fullWidthFile()
 {
-    EditorState state;
-    state.mapWidthByte = MapFile::FullWidthByte;
-    state.mapHeightByte = 127;
+    MapModel::Grid cells{};
     for (int i = 0; i < Tiles::GridCells; ++i)
-        state.tileMap[i] = static_cast<std::uint8_t>(i * 7);
-    return MapFile::encode(state);
+        cells[i] = static_cast<std::uint8_t>(i * 7);
+    MapModel map;
+    map.load({MapShape::StartUpHeaderByte1, MapShape::StartUpHeaderByte2, MapFile::FullWidthByte, 127},
+             cells);
+    return MapFile::encode(map);
 }
 
 void BM_FullRedraw(benchmark::State &run)
@@ -31,7 +32,6 @@ void BM_FullRedraw(benchmark::State &run)
     EditorState state;
     MapFile::applyLoadedMap(state, MapFile::decode(fullWidthFile()));
     for (auto _ : run) {
-        redrawMap(state);
         state.mapCanvas.takeDirty();
         // The grid is drawn when its pixels are asked for: ask for all of them.
         benchmark::DoNotOptimize(state.mapCanvas.image().constBits());
@@ -89,7 +89,7 @@ void BM_EncodeAndSave(benchmark::State &run)
     EditorState state;
     MapFile::applyLoadedMap(state, MapFile::decode(fullWidthFile()));
     for (auto _ : run) {
-        const FileResult saved = MapFile::save(path, MapFile::encode(state));
+        const FileResult saved = MapFile::save(path, MapFile::encode(state.map));
         if (!saved.succeeded()) {
             run.SkipWithError(qPrintable(saved.reason()));
             break;
@@ -121,7 +121,7 @@ void BM_LoadTilesAndRedraw(benchmark::State &run)
         state.mapCanvas.takeDirty();
         // The grid is drawn when its pixels are asked for: ask for all of them.
         benchmark::DoNotOptimize(state.mapCanvas.image().constBits());
-        state.tileSheet.takeDirty();
+        state.map.sheet().takeDirty();
     }
 }
 BENCHMARK(BM_LoadTilesAndRedraw)->Unit(benchmark::kMillisecond);

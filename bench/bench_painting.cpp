@@ -2,6 +2,7 @@
 // One painting tick as the user sees it: the brush copied into the canvas,
 // the cell stored, and the changed cell repainted on screen.
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/Painting.h"
 #include "host/SurfaceView.h"
@@ -14,8 +15,7 @@ namespace {
 void BM_PaintTickWithRepaint(benchmark::State &run)
 {
     EditorState state;
-    state.mapWidth = 255;
-    state.mapHeight = 127;
+    MapSetup::setSize(state.map, 255, 127);
     resetMap(state);
     SurfaceView canvas(state.mapCanvas);
     canvas.show();

@@ -7,6 +7,7 @@
 // The zoom argument is a percentage, or 0 for Full Page. Run with the
 // offscreen platform (set here unless QT_QPA_PLATFORM says otherwise).
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "core/preview/PreviewLayout.h"
 #include "core/render/ScaledPicture.h"
@@ -41,13 +42,9 @@ struct FullCanvas
         for (int y = 0; y < sheet.height(); ++y)
             for (int x = 0; x < sheet.width(); ++x)
                 sheet.setPixel(x, y, qRgb(x * 5 % 256, y * 3 % 256, (x ^ y) % 256));
-        state.tileSheet.setPicture(sheet);
-        state.mapWidth = Tiles::GridColumns;
-        state.mapHeight = Tiles::GridRows;
-        sizeCanvasToMap(state);
-        for (int i = 0; i < Tiles::GridCells; ++i)
-            state.tileMap[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-        redrawMap(state);
+        state.map.setSheet(sheet);
+        MapSetup::setSize(state.map, Tiles::GridColumns, Tiles::GridRows);
+        MapSetup::setCells(state.map, [](int i) { return i * 7 + i / 256; });
         state.mapCanvas.takeDirty();
     }
 };

@@ -2,6 +2,7 @@
 // A full redraw of all 32,768 cells into the largest canvas, beside a plain
 // memset of the same canvas, and one painting tick.
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/Painting.h"
 
@@ -13,11 +14,8 @@ namespace {
 
 void prepareFullCanvas(EditorState &state)
 {
-    state.mapWidth = 256;
-    state.mapHeight = 128;
-    sizeCanvasToMap(state);
-    for (int i = 0; i < Tiles::GridCells; ++i)
-        state.tileMap[i] = static_cast<std::uint8_t>(i * 7);
+    MapSetup::setSize(state.map, 256, 128);
+    MapSetup::setCells(state.map, [](int i) { return i * 7; });
 }
 
 void BM_MemsetCanvas(benchmark::State &run)
@@ -37,7 +35,6 @@ void BM_FullRedraw(benchmark::State &run)
     EditorState state;
     prepareFullCanvas(state);
     for (auto _ : run) {
-        redrawMap(state);
         state.mapCanvas.takeDirty();
         // The grid is drawn when its pixels are asked for: ask for all of them.
         benchmark::DoNotOptimize(state.mapCanvas.image().constBits());

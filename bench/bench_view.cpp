@@ -5,6 +5,7 @@
 // each zoom beyond the map itself (the screen picture of its size included).
 #include "core/edit/MapCommands.h"
 #include "core/edit/TileSetFile.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/EditorState.h"
 #include "core/state/ViewZoom.h"
 #include "ui/main/MapCanvas.h"
@@ -46,10 +47,7 @@ struct MapFixture
     {
         TileSetFile::useBuiltInSheet(state, colouredSheet());
         MapCommands::resetToStartUp(state);
-        for (int i = 0; i < Tiles::GridCells; ++i)
-            state.tileMap[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-        // Drawn again from the varied grid.
-        TileSetFile::useTileSheet(state, colouredSheet(), QStringLiteral("bench"));
+        MapSetup::setCells(state.map, [](int i) { return i * 7 + i / 256; });
     }
 };
 

@@ -120,10 +120,11 @@ Report render(LoadedMap &map, const Shared &shared, const QString &input, const 
     if (const Outcome<> folder = OutputPaths::makeFolderFor(output); !folder.succeeded())
         return folder.failure();
     const float zoom = shared.request.zoom;
+    const std::unique_ptr<Surface> picture = map.picture();
     const FileResult written = shared.request.format == Formats::Png
                                    ? PngFile::write(MapPicture::scaledSize(map.canvasSize(), zoom),
-                                                    MapPicture::bands(map.state(), zoom), output)
-                                   : MapPicture::writeBitmap(map.state(), output, zoom);
+                                                    MapPicture::bands(*picture, zoom), output)
+                                   : MapPicture::writeBitmap(*picture, output, zoom);
     if (!written.succeeded())
         return cannotWrite(output, written.reason());
     return {};
@@ -164,7 +165,7 @@ Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::
     if (format == Formats::Tmx || format == Formats::Tmj) {
         const QString sheetPath = MapExport::sheetPathFor(output);
         contents.emplace_back(sheetPath,
-                              PngFile::content(map.state().tileSheet.image(), sheetPath));
+                              PngFile::content(map.map().sheet().image(), sheetPath));
     }
     QStringList paths;
     for (const AtomicFile::Content &content : contents)

@@ -3,10 +3,9 @@
 
 #include "cli/InputFile.h"
 #include "cli/MapFileCheck.h"
-#include "core/edit/TileSetFile.h"
+#include "core/map/CanvasDrawing.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
-#include "mapfile/MapLoading.h"
 
 #include <QFileInfo>
 
@@ -30,9 +29,9 @@ Outcome<> LoadedMap::load(const QString &path, const QImage &sheet, bool lenient
     if (!lenient)
         if (const Outcome<> exact = MapFileCheck::exactSize(size, bytes); !exact.succeeded())
             return exact.failure().in(InputFile::nameOf(path));
-    m_state.history.setRecording(false);
-    TileSetFile::useBuiltInSheet(m_state, sheet);
-    MapFile::applyLoadedMap(m_state, MapFile::decode(bytes));
+    m_map.setSheet(sheet);
+    const MapFile::Contents contents = MapFile::decode(bytes);
+    m_map.load(contents.header(), contents.grid);
     m_bytes = std::move(bytes);
     m_fileSize = size;
     return {};
@@ -40,17 +39,24 @@ Outcome<> LoadedMap::load(const QString &path, const QImage &sheet, bool lenient
 
 int LoadedMap::width() const
 {
-    return m_state.mapWidth;
+    return m_map.width();
 }
 
 int LoadedMap::height() const
 {
-    return m_state.mapHeight;
+    return m_map.height();
 }
 
 QSize LoadedMap::canvasSize() const
 {
-    return m_state.mapCanvas.size();
+    return m_map.pictureSize();
+}
+
+std::unique_ptr<Surface> LoadedMap::picture() const
+{
+    auto canvas = std::make_unique<Surface>(m_map.pictureSize(), MapCanvasBackground);
+    drawMap(m_map, *canvas);
+    return canvas;
 }
 
 MapCells LoadedMap::cells() const
@@ -61,32 +67,19 @@ MapCells LoadedMap::cells() const
     map.cells.reserve(map.width * map.height);
     for (int row = 0; row < map.height; ++row)
         for (int column = 0; column < map.width; ++column)
-            map.cells.push_back(m_state.cell(column, row));
+            map.cells.push_back(m_map.cell(column, row));
     return map;
 }
 
 QByteArray LoadedMap::fileFor(const MapCells &cells)
 {
-    MapFile::Contents contents;
-    contents.headerByte1 = StartUp::HeaderByte1;
-    contents.headerByte2 = StartUp::HeaderByte2;
-    // A map as wide as the grid can only be written with the width byte
-    // 255, which stands for the whole grid; its height byte then gives the
-    // canvas height, one row more than the byte says, so the canvas shows
-    // exactly the rows that were read. (A 255-column map takes the width
-    // byte 255 as well, as the editor's New Map gives it.)
-    const bool fullWidth = cells.width >= MapFile::FullWidthByte;
-    contents.widthByte =
-        fullWidth ? MapFile::FullWidthByte : static_cast<std::uint8_t>(cells.width);
-    contents.heightByte = static_cast<std::uint8_t>(
-        cells.width == Tiles::GridColumns ? cells.height - 1 : cells.height);
+    // Stored as closely as a file can, read as Load Map would read it, then
+    // saved as Save Map would save it.
+    MapModel::Grid grid{};
     for (int row = 0; row < cells.height; ++row)
         for (int column = 0; column < cells.width; ++column)
-            contents.grid[row * Tiles::GridColumns + column] = cells.at(column, row);
-    // Put in use as Load Map would, then saved as Save Map would: the bytes
-    // come out exactly as set here.
-    EditorState state;
-    state.history.setRecording(false);
-    MapFile::applyLoadedMap(state, contents);
-    return MapFile::encode(state);
+            grid[MapModel::index(column, row)] = cells.at(column, row);
+    MapModel map;
+    map.load(MapShape::headerReadingBackAs({cells.width, cells.height}), grid);
+    return MapFile::encode(map);
 }

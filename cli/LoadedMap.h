@@ -3,21 +3,23 @@
 
 #include "cli/Failure.h"
 #include "cli/MapCells.h"
-#include "core/state/EditorState.h"
+#include "core/map/MapModel.h"
+#include "core/render/Surface.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-// A map file put in use on an editor state of its own, exactly as the
-// editor's Load Map puts it in use: the same file reading, the same size
-// rules and the same full redraw of the canvas from the tile sheet. Each
-// command works on one of these, so what it reports, renders or exports is
-// what the editor would show.
+#include <memory>
+
+// A map file read into a map of its own, exactly as the editor's Load Map
+// reads it: the same file reading and the same size rules. Each command
+// works on one of these, so what it reports, renders or exports is what the
+// editor would show.
 class LoadedMap
 {
 public:
-    // Reads the map file (or standard input) and draws it with sheet. A
+    // Reads the map file (or standard input), to be shown with sheet. A
     // file of any size but 32,772 bytes is refused unless lenient asks for
     // the editor's reading. On failure nothing is set.
     Outcome<> load(const QString &path, const QImage &sheet, bool lenient);
@@ -25,9 +27,12 @@ public:
     // The file's bytes (at most the 32,772 a map file has) and its size.
     const QByteArray &bytes() const { return m_bytes; }
     qint64 fileSize() const { return m_fileSize; }
-    const EditorState &state() const { return m_state; }
+    const MapModel &map() const { return m_map; }
     // For a command that changes the loaded map before writing it.
-    EditorState &editableState() { return m_state; }
+    MapModel &editableMap() { return m_map; }
+
+    // The canvas the editor would show, drawn for a writer (drawMap).
+    std::unique_ptr<Surface> picture() const;
 
     // The size the editor takes from the file's width and height bytes.
     int width() const;
@@ -42,7 +47,7 @@ public:
     static QByteArray fileFor(const MapCells &cells);
 
 private:
-    EditorState m_state;
+    MapModel m_map;
     QByteArray m_bytes;
     qint64 m_fileSize = 0;
 };

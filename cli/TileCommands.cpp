@@ -70,11 +70,10 @@ AtomicFile::Content sheetContent(const QImage &sheet, const QString &path)
 }
 
 // Writes the map and its sheet as one set: both or neither.
-Result writeMapAndSheet(const EditorState &state, const QString &mapPath, const QString &sheetPath)
+Result writeMapAndSheet(const MapModel &map, const QString &mapPath, const QString &sheetPath)
 {
-    const QByteArray map = MapFile::encode(state);
-    const FileResult written =
-        AtomicFile::writeAll({{mapPath, map}, sheetContent(state.tileSheet.image(), sheetPath)});
+    const FileResult written = AtomicFile::writeAll(
+        {{mapPath, MapFile::encode(map)}, sheetContent(map.sheet().image(), sheetPath)});
     if (!written.succeeded())
         return cannotWrite(written);
     return QByteArray();
@@ -92,10 +91,9 @@ Result importPicture(const QString &input, const QString &mapPath, const QString
         return badInput(input,
                         PictureImport::TooManyTilesMessage.arg(cut.distinctCount()) +
                             QStringLiteral(" Give --merge to merge similar tiles."));
-    EditorState state;
-    state.history.setRecording(false);
-    TileBudget::importPicture(state, *plan, QFileInfo(input).fileName());
-    const Result written = writeMapAndSheet(state, mapPath, sheetPath);
+    MapModel map;
+    map.load(plan->header(), plan->grid(), &plan->sheet);
+    const Result written = writeMapAndSheet(map, mapPath, sheetPath);
     if (!written.succeeded() || !plan->merged)
         return written;
     return QStringLiteral("%1: %2\n").arg(input, plan->mergedText()).toUtf8();
@@ -121,12 +119,12 @@ Result listTiles(const QString &input, const QImage &sheet, bool sheetGiven)
     LoadedMap map;
     if (const Outcome<> loaded = map.load(input, sheet, false); !loaded.succeeded())
         return loaded.failure();
-    const TileBudget::Counts counts = TileBudget::countUses(map.state());
+    const TileBudget::Counts counts = TileBudget::countUses(map.map());
     // With the sheet given, tiles that draw the same picture are named: one
     // of them would do.
     std::vector<int> firstWithPicture(Tiles::TileCount);
     if (sheetGiven) {
-        const PictureTiles::Cut pictures = PictureTiles::cut(map.state().tileSheet.image());
+        const PictureTiles::Cut pictures = PictureTiles::cut(map.map().sheet().image());
         std::vector<int> first(std::size_t(pictures.distinctCount()), -1);
         for (int tile = 0; tile < Tiles::TileCount; ++tile) {
             int &seen = first[std::size_t(pictures.cells[tile])];
@@ -139,7 +137,7 @@ Result listTiles(const QString &input, const QImage &sheet, bool sheetGiven)
             firstWithPicture[tile] = tile;
     }
 
-    const QRect cells = TileBudget::mapCells(map.state());
+    const QRect cells = map.map().shownCells();
     QString text;
     std::vector<int> unused;
     for (int tile = 0; tile < Tiles::TileCount; ++tile) {
@@ -169,8 +167,8 @@ Result compact(const QString &input, const QImage &sheet, const QString &mapPath
     LoadedMap map;
     if (const Outcome<> loaded = map.load(input, sheet, false); !loaded.succeeded())
         return loaded.failure();
-    TileBudget::compactTiles(map.editableState());
-    return writeMapAndSheet(map.state(), mapPath, sheetPath);
+    TileBudget::renumberMap(map.editableMap(), TileBudget::compactOrder(map.map()));
+    return writeMapAndSheet(map.map(), mapPath, sheetPath);
 }
 
 } // namespace

@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     MapFile::applyLoadedMap(state, MapFile::decode(file));
 
-    if (state.mapWidth < 1 || state.mapWidth > Tiles::GridColumns || state.mapHeight < 1 ||
-        state.mapHeight > Tiles::GridRows || state.mapCanvas.size().isEmpty())
+    if (state.map.width() < 1 || state.map.width() > Tiles::GridColumns || state.map.height() < 1 ||
+        state.map.height() > Tiles::GridRows || state.mapCanvas.size().isEmpty())
         std::abort();
-    const QByteArray saved = MapFile::encode(state);
+    const QByteArray saved = MapFile::encode(state.map);
     const qsizetype kept = std::min<qsizetype>(file.size(), MapFile::FileSize);
     if (saved.size() != MapFile::FileSize ||
         QByteArrayView(saved).first(kept) != file.first(kept) ||

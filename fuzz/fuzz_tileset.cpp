@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             read.picture.height() > Tiles::SheetHeight)
             std::abort();
         checkDeterminedByFile(bytes);
-        state.tileSheet.setPicture(read.picture);
+        state.map.setSheet(read.picture);
         break;
     case Status::TooLarge:
         if (qint64(read.size.width()) * read.size.height() <= TileSetFile::MaxPicturePixels)

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SurfaceView::SurfaceView(Surface &surface, QWidget *parent) : QWidget(parent), m_surface(&surface)
+SurfaceView::SurfaceView(const Surface &surface, QWidget *parent) : QWidget(parent), m_surface(&surface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -16,7 +16,7 @@ class SurfaceView : public QWidget
     Q_OBJECT
 
 public:
-    explicit SurfaceView(Surface &surface, QWidget *parent = nullptr);
+    explicit SurfaceView(const Surface &surface, QWidget *parent = nullptr);
 
     // Puts on screen what changed since the last refresh.
     void refresh();
@@ -33,5 +33,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    Surface *m_surface;
+    const Surface *m_surface;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mapfile/MapFileFormat.h"
 
-#include "core/state/EditorState.h"
+#include "core/map/MapModel.h"
 
 #include <algorithm>
 
@@ -26,14 +26,15 @@ Contents decode(QByteArrayView bytes)
     return contents;
 }
 
-QByteArray encode(const EditorState &state)
+QByteArray encode(const MapModel &map)
 {
     QByteArray bytes(FileSize, Qt::Uninitialized);
-    bytes[HeaderByte1Offset] = static_cast<char>(state.headerByte1);
-    bytes[HeaderByte2Offset] = static_cast<char>(state.headerByte2);
-    bytes[WidthByteOffset] = static_cast<char>(state.mapWidthByte);
-    bytes[HeightByteOffset] = static_cast<char>(state.mapHeightByte);
-    std::copy(state.tileMap.begin(), state.tileMap.end(), bytes.begin() + GridOffset);
+    const MapHeader &header = map.header();
+    bytes[HeaderByte1Offset] = static_cast<char>(header.headerByte1);
+    bytes[HeaderByte2Offset] = static_cast<char>(header.headerByte2);
+    bytes[WidthByteOffset] = static_cast<char>(header.widthByte);
+    bytes[HeightByteOffset] = static_cast<char>(header.heightByte);
+    std::copy(map.cells().begin(), map.cells().end(), bytes.begin() + GridOffset);
     return bytes;
 }
 

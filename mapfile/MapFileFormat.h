@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/map/MapShape.h"
 #include "core/render/TileGeometry.h"
 
 #include <QByteArray>
@@ -9,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-class EditorState;
+class MapModel;
 
 // The map file: two header bytes the editor carries through untouched, the
 // width and height bytes, then the whole 256 x 128 grid, row by row with the
@@ -23,8 +24,7 @@ inline constexpr int HeightByteOffset = 3;
 inline constexpr int GridOffset = 4;
 inline constexpr int FileSize = GridOffset + Tiles::GridCells; // 32,772 bytes
 
-// A width byte of 255 stands for the full 256 x 128 grid.
-inline constexpr std::uint8_t FullWidthByte = 255;
+using MapShape::FullWidthByte;
 
 // What a map file holds, byte for byte.
 struct Contents
@@ -34,6 +34,8 @@ struct Contents
     std::uint8_t widthByte = 0;
     std::uint8_t heightByte = 0;
     std::array<std::uint8_t, Tiles::GridCells> grid{};
+
+    MapHeader header() const { return {headerByte1, headerByte2, widthByte, heightByte}; }
 };
 
 // Reads the file's bytes. Never fails: a short file reads as if padded with
@@ -41,8 +43,8 @@ struct Contents
 // beyond the 32,772 of a long file are ignored.
 Contents decode(QByteArrayView bytes);
 
-// The file for the state's map: its four leading bytes as they stand and the
-// whole grid, always exactly 32,772 bytes.
-QByteArray encode(const EditorState &state);
+// The file for a map: its four leading bytes as they stand and the whole
+// grid, always exactly 32,772 bytes.
+QByteArray encode(const MapModel &map);
 
 } // namespace MapFile

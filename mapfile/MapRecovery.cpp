@@ -12,12 +12,12 @@ namespace MapRecovery {
 RecoveryCopy::Contents capture(const EditorState &state, const QImage &startSheet)
 {
     RecoveryCopy::Contents contents;
-    contents.mapFile = MapFile::encode(state);
-    if (state.tileSheet.image() != startSheet)
-        contents.tileSheet = state.tileSheet.image();
+    contents.mapFile = MapFile::encode(state.map);
+    if (state.map.sheet().image() != startSheet)
+        contents.tileSheet = state.map.sheet().image();
     contents.mapText = state.statusText(EditorState::MapPanel);
     contents.pickerCaption = state.pickerCaption();
-    contents.mapSize = QSize(state.mapWidth, state.mapHeight);
+    contents.mapSize = QSize(state.map.width(), state.map.height());
     contents.cursorText = state.statusText(EditorState::CursorPanel);
     contents.selectedTile = state.selectedTile;
     return contents;

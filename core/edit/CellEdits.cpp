@@ -40,7 +40,7 @@ bool bucketFill(EditorState &state, QPoint cell, const Stamp &stamp, const QRect
         return false;
     const QRect area = CellRect::editArea(state, selection);
     Placements placements;
-    for (const int index : FillRegion::cells(state.tileMap, area, cell)) {
+    for (const int index : FillRegion::cells(state.map.cells(), area, cell)) {
         const QPoint at(index % Tiles::GridColumns, index / Tiles::GridColumns);
         placements.push_back({index, stamp.repeatedAt(at, cell)});
     }
@@ -76,7 +76,7 @@ Stamp copyCells(const EditorState &state, const QRect &cells)
     tiles.reserve(std::size_t(area.width()) * std::size_t(area.height()));
     for (int row = area.top(); row <= area.bottom(); ++row)
         for (int column = area.left(); column <= area.right(); ++column)
-            tiles.push_back(state.cell(column, row));
+            tiles.push_back(state.map.cell(column, row));
     return Stamp(area.width(), area.height(), std::move(tiles));
 }
 

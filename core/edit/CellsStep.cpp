@@ -4,7 +4,6 @@
 #include "core/history/EditHistory.h"
 #include "core/history/PackedState.h"
 #include "core/state/EditorState.h"
-#include "core/state/MapRoutines.h"
 
 #include <cstring>
 
@@ -15,49 +14,21 @@ namespace {
 constexpr std::size_t RawChanges = 64;
 
 // From this many changed cells on, the step keeps the whole grid before and
-// after, packed, which is smaller and quicker than a list of the cells, and
-// one redraw of the canvas from the grid (drawn band by band as views need
-// it) costs less than a blit a cell.
+// after, packed, which is smaller and quicker than a list of the cells.
 constexpr std::size_t WholeGridCells = Tiles::GridCells / 8;
 
-void drawCells(EditorState &state, const std::vector<CellsStep::Change> &changes)
-{
-    for (const CellsStep::Change &change : changes)
-        blitTile(state, state.tileMap[change.index], change.index % Tiles::GridColumns,
-                 change.index / Tiles::GridColumns);
-}
-
 } // namespace
-
-std::vector<CellsStep::Change> CellsStep::setCells(EditorState &state,
-                                                   const std::vector<Placement> &placements)
-{
-    std::vector<Change> changes;
-    for (const Placement &placement : placements) {
-        std::uint8_t &cell = state.tileMap[placement.index];
-        if (cell == placement.tile)
-            continue;
-        changes.push_back({static_cast<std::uint16_t>(placement.index), cell, placement.tile});
-        cell = placement.tile;
-    }
-    return changes;
-}
 
 bool CellsStep::perform(EditorState &state, const QString &name,
                         const std::vector<Placement> &placements)
 {
-    const std::vector<Change> changes = setCells(state, placements);
+    const std::vector<Change> changes = state.map.place(placements);
     if (changes.empty())
         return false;
-    // The grid already holds the new tiles; the step's first redo draws them.
-    if (!state.history.recording()) {
-        if (changes.size() >= WholeGridCells)
-            redrawMap(state);
-        else
-            drawCells(state, changes);
-        return true;
-    }
-    state.history.push(new CellsStep(state, name, changes));
+    // The map already holds the new tiles; the step's first redo has
+    // nothing to do.
+    if (state.history.recording())
+        state.history.push(new CellsStep(state, name, changes));
     return true;
 }
 
@@ -66,8 +37,8 @@ CellsStep::CellsStep(EditorState &state, const QString &name, const std::vector<
 {
     setText(name);
     if (changes.size() >= WholeGridCells) {
-        m_after = PackedState::packGrid(state.tileMap);
-        PackedState::Grid before = state.tileMap;
+        m_after = PackedState::packGrid(state.map.cells());
+        PackedState::Grid before = state.map.cells();
         for (auto change = changes.rbegin(); change != changes.rend(); ++change)
             before[change->index] = change->before;
         m_before = PackedState::packGrid(before);
@@ -91,31 +62,27 @@ void CellsStep::undo()
 {
     EditorState &state = *m_state;
     if (!m_before.isNull()) {
-        PackedState::unpackGrid(m_before, state.tileMap);
-        redrawMap(state);
+        PackedState::Grid before;
+        PackedState::unpackGrid(m_before, before);
+        state.map.setCells(before);
         return;
     }
-    const std::vector<Change> changes = this->changes();
-    // Backwards, so a cell set twice gets its first tile back.
-    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
-        state.tileMap[change->index] = change->before;
-    drawCells(state, changes);
+    state.map.revert(changes());
 }
 
 void CellsStep::redo()
 {
     EditorState &state = *m_state;
-    // The first redo finds the grid already changed by perform().
-    const bool done = !m_redone;
-    m_redone = true;
-    if (!m_after.isNull()) {
-        if (!done)
-            PackedState::unpackGrid(m_after, state.tileMap);
-        redrawMap(state);
+    // The first redo finds the map already changed by perform().
+    if (!m_redone) {
+        m_redone = true;
         return;
     }
-    const std::vector<Change> changes = this->changes();
-    for (const Change &change : changes)
-        state.tileMap[change.index] = change.after;
-    drawCells(state, changes);
+    if (!m_after.isNull()) {
+        PackedState::Grid after;
+        PackedState::unpackGrid(m_after, after);
+        state.map.setCells(after);
+        return;
+    }
+    state.map.reapply(changes());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/map/MapModel.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUndoCommand>
@@ -15,35 +17,18 @@ class EditorState;
 // it changed, each with its tile before and after, compressed when there
 // are many; a step that changes a large part of the map keeps the grid
 // before and after, packed, so a fill of the whole grid costs a few hundred
-// bytes. The canvas follows from the cells and the sheet in use.
+// bytes.
 class CellsStep : public QUndoCommand
 {
 public:
-    // One cell to set: its index in the grid (row * 256 + column) and tile.
-    struct Placement
-    {
-        int index = 0;
-        std::uint8_t tile = 0;
-    };
-
-    // A cell that changed, with its tile before and after.
-    struct Change
-    {
-        std::uint16_t index = 0;
-        std::uint8_t before = 0;
-        std::uint8_t after = 0;
-    };
+    using Placement = CellPlacement;
+    using Change = CellChange;
 
     // Sets the cells in order (a later placement of a cell wins) and records
     // the step under name. Returns false, recording nothing, when no cell
     // changes.
     static bool perform(EditorState &state, const QString &name,
                         const std::vector<Placement> &placements);
-
-    // Sets the cells of the grid in order, without drawing or recording,
-    // and returns the placements that changed a cell, as changes.
-    static std::vector<Change> setCells(EditorState &state,
-                                        const std::vector<Placement> &placements);
 
     void undo() override;
     void redo() override;

@@ -3,31 +3,23 @@
 
 #include "core/history/EditHistory.h"
 #include "core/state/EditorState.h"
-#include "core/state/MapRoutines.h"
 
 namespace {
 
 // Merging steps with the same id makes one stroke of many ticks.
 constexpr int PaintStrokeId = 1;
 
-void draw(EditorState &state, int index)
-{
-    blitTile(state, state.tileMap[index], index % Tiles::GridColumns, index / Tiles::GridColumns);
-}
-
 } // namespace
 
 bool PaintStroke::paint(EditorState &state, const std::vector<Placement> &placements)
 {
-    std::vector<Cell> cells = CellsStep::setCells(state, placements);
+    std::vector<Cell> cells = state.map.place(placements);
     if (cells.empty())
         return false;
-    // The grid already holds the new tiles; the step's first redo draws them.
+    // The map already holds the new tiles; the step's first redo has
+    // nothing to do.
     if (state.history.recording())
         state.history.push(new PaintStroke(state, std::move(cells)));
-    else
-        for (const Cell &cell : cells)
-            draw(state, cell.index);
     return true;
 }
 
@@ -63,22 +55,24 @@ bool PaintStroke::mergeWith(const QUndoCommand *other)
     return true;
 }
 
+std::vector<PaintStroke::Cell> PaintStroke::cells() const
+{
+    std::vector<Cell> cells;
+    forEachCell([&cells](const Cell &cell) { cells.push_back(cell); });
+    return cells;
+}
+
 void PaintStroke::undo()
 {
-    EditorState &state = *m_state;
-    // Backwards, so a cell painted twice gets its first tile back.
-    if (m_more)
-        for (auto cell = m_more->rbegin(); cell != m_more->rend(); ++cell)
-            state.tileMap[cell->index] = cell->before;
-    state.tileMap[m_first.index] = m_first.before;
-    forEachCell([&state](const Cell &cell) { draw(state, cell.index); });
+    m_state->map.revert(cells());
 }
 
 void PaintStroke::redo()
 {
-    EditorState &state = *m_state;
-    forEachCell([&state](const Cell &cell) {
-        state.tileMap[cell.index] = cell.after;
-        draw(state, cell.index);
-    });
+    // The first redo finds the map already painted by paint().
+    if (!m_redone) {
+        m_redone = true;
+        return;
+    }
+    m_state->map.reapply(cells());
 }

@@ -22,7 +22,7 @@ bool replaceAll(EditorState &state, std::uint8_t from, const Stamp &with, QPoint
     std::vector<CellsStep::Placement> placements;
     for (int row = area.top(); row <= area.bottom(); ++row)
         for (int column = area.left(); column <= area.right(); ++column)
-            if (state.cell(column, row) == from)
+            if (state.map.cell(column, row) == from)
                 placements.push_back({row * Tiles::GridColumns + column,
                                       with.repeatedAt(QPoint(column, row), anchor)});
     return CellsStep::perform(state, StepNames::ReplaceTile, placements);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/map/MapShape.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,12 +21,7 @@ inline const QString HeightMessage = QStringLiteral("Please Enter Height value b
 inline const QString NumbersOnlyMessage =
     QStringLiteral("Please use numbers only for Width and Height!");
 
-struct MapSize
-{
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const MapSize &, const MapSize &) = default;
-};
+using MapSize = ::MapSize;
 
 struct Outcome
 {

@@ -154,14 +154,13 @@ Result readDevice(QIODevice &device, const Bounds &bounds)
 void useTileSheet(EditorState &state, const QImage &picture, const QString &fileTitle)
 {
     // The step keeps the sheet packed, as the sheet the picture makes.
-    Surface sheet(state.tileSheet.size(), state.tileSheet.background());
+    Surface sheet(state.map.sheet().size(), state.map.sheet().background());
     sheet.setPicture(picture);
     const QByteArray packed = state.history.sheets().pack(sheet.image());
     const QString caption = StatusTexts::pickerCaption(fileTitle);
     WholeMapStep::perform(state, StepNames::LoadTiles, {.sheet = true},
                           [packed, caption](EditorState &s) {
-                              s.tileSheet.setPicture(SheetStore::unpack(packed));
-                              redrawMap(s);
+                              s.map.setSheet(SheetStore::unpack(packed));
                               drawBrushFromSheet(s);
                               s.setPickerCaption(caption);
                           });
@@ -169,7 +168,7 @@ void useTileSheet(EditorState &state, const QImage &picture, const QString &file
 
 void useBuiltInSheet(EditorState &state, const QImage &picture)
 {
-    state.tileSheet.setPicture(picture);
+    state.map.setSheet(picture);
     drawBrushFromSheet(state);
 }
 

@@ -60,14 +60,14 @@ Result readWhole(QIODevice &device, QSize limit);
 
 // Makes picture the tile sheet, at its top-left corner: a larger picture is
 // cut, a smaller one leaves the rest of the sheet in its background colour.
-// Then redraws the whole canvas from the new sheet and names the file in the
+// The canvas is drawn anew from the new sheet; the file is named in the
 // picker's caption. The brush becomes the selected tile of the new sheet and
 // the preview shows it, so what painting draws is what the map holds.
 // Recorded as a "Load Tiles" step of the undo history.
 void useTileSheet(EditorState &state, const QImage &picture, const QString &fileTitle);
 
-// Puts the built-in tile set in place as the sheet before the map is first
-// drawn: nothing is redrawn and the caption keeps its default.
+// Puts the built-in tile set in place as the sheet at start, outside the
+// undo history: the caption keeps its default.
 void useBuiltInSheet(EditorState &state, const QImage &picture);
 
 } // namespace TileSetFile

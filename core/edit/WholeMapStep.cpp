@@ -2,6 +2,7 @@
 #include "core/edit/WholeMapStep.h"
 
 #include "core/history/EditHistory.h"
+#include "core/history/PackedState.h"
 #include "core/state/EditorState.h"
 #include "core/state/MapRoutines.h"
 
@@ -14,51 +15,71 @@ void WholeMapStep::perform(EditorState &state, const QString &name, Replaces rep
 }
 
 WholeMapStep::WholeMapStep(EditorState &state, const QString &name, Replaces replaces, Apply apply)
-    : m_state(&state), m_replaces(replaces), m_apply(std::move(apply)),
-      m_headerByte1(state.headerByte1), m_headerByte2(state.headerByte2),
-      m_mapWidthByte(state.mapWidthByte), m_mapHeightByte(state.mapHeightByte),
-      m_mapWidth(state.mapWidth), m_mapHeight(state.mapHeight),
-      m_canvasSize(state.mapCanvas.size()),
-      m_mapPanel(state.statusText(EditorState::MapPanel)),
-      m_sizePanel(state.statusText(EditorState::SizePanel))
+    : m_state(&state), m_replaces(replaces), m_apply(std::move(apply))
 {
     setText(name);
-    if (replaces.grid)
-        m_grid = PackedState::packGrid(state.tileMap);
-    if (replaces.sheet) {
-        m_sheet = state.history.sheets().pack(state.tileSheet.image());
-        m_pickerCaption = state.pickerCaption();
+    m_before = take();
+}
+
+WholeMapStep::Snapshot WholeMapStep::take() const
+{
+    const EditorState &state = *m_state;
+    Snapshot snapshot{state.map.header(),
+                      state.map.size(),
+                      state.map.pictureSize(),
+                      state.statusText(EditorState::MapPanel),
+                      state.statusText(EditorState::SizePanel),
+                      {},
+                      {},
+                      {}};
+    if (m_replaces.grid)
+        snapshot.grid = PackedState::packGrid(state.map.cells());
+    if (m_replaces.sheet) {
+        snapshot.sheet = m_state->history.sheets().pack(state.map.sheet().image());
+        snapshot.pickerCaption = state.pickerCaption();
     }
+    return snapshot;
+}
+
+void WholeMapStep::restore(const Snapshot &snapshot)
+{
+    EditorState &state = *m_state;
+    MapModel::Whole whole{snapshot.header, snapshot.size, snapshot.pictureSize};
+    MapModel::Grid grid;
+    if (m_replaces.grid) {
+        PackedState::unpackGrid(snapshot.grid, grid);
+        whole.cells = &grid;
+    }
+    QImage sheet;
+    if (m_replaces.sheet) {
+        sheet = SheetStore::unpack(snapshot.sheet);
+        whole.sheet = &sheet;
+    }
+    state.map.replace(whole);
+    if (m_replaces.sheet) {
+        drawBrushFromSheet(state);
+        state.setPickerCaption(snapshot.pickerCaption);
+    }
+    state.setStatusText(EditorState::MapPanel, snapshot.mapPanel);
+    state.setStatusText(EditorState::SizePanel, snapshot.sizePanel);
 }
 
 void WholeMapStep::undo()
 {
-    EditorState &state = *m_state;
-    state.headerByte1 = m_headerByte1;
-    state.headerByte2 = m_headerByte2;
-    state.mapWidthByte = m_mapWidthByte;
-    state.mapHeightByte = m_mapHeightByte;
-    state.mapWidth = m_mapWidth;
-    state.mapHeight = m_mapHeight;
-    if (m_replaces.grid)
-        PackedState::unpackGrid(m_grid, state.tileMap);
-    if (m_replaces.sheet) {
-        state.tileSheet.setPicture(SheetStore::unpack(m_sheet));
-        drawBrushFromSheet(state);
-        state.setPickerCaption(m_pickerCaption);
-    }
-    // The redraw covers every pixel of the canvas.
-    state.mapCanvas.resizeForRedraw(m_canvasSize);
-    redrawMap(state);
-    state.setStatusText(EditorState::MapPanel, m_mapPanel);
-    state.setStatusText(EditorState::SizePanel, m_sizePanel);
+    restore(m_before);
     if (m_replaces.homesView)
-        Q_EMIT state.history.viewHomeRequested();
+        Q_EMIT m_state->history.viewHomeRequested();
 }
 
 void WholeMapStep::redo()
 {
-    m_apply(*m_state);
+    if (m_apply) {
+        m_apply(*m_state);
+        m_apply = nullptr;
+        m_after = take();
+    } else {
+        restore(m_after);
+    }
     if (m_replaces.homesView && m_state->history.replaying())
         Q_EMIT m_state->history.viewHomeRequested();
 }

@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/map/MapShape.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QUndoCommand>
 
-#include <cstdint>
 #include <functional>
 
 class EditorState;
 
 // A step that changes the whole map at once (Fill Map, Clear Map, New Map,
-// Resize Map, Load Map, Load Tiles). It keeps what it replaces: the four
-// file bytes, the sizes, the canvas size, status panels 1 and 2, and, where the step changes them, the grid (packed)
-// and the tile sheet with the picker's caption. Undo puts these back with one
-// redraw, as the canvas is what the cells and the sheet draw; redo runs the command again with the same arguments, which on the
-// same state gives the same result.
+// Resize Map, Load Map, Load Tiles, picture import). It holds the map as it
+// was before and after: the four file bytes, the sizes, status panels 1 and
+// 2, and, where the step changes them, the grid (packed) and the tile sheet
+// with the picker's caption. Undo and redo put one or the other back in the
+// map model, which the views follow.
 class WholeMapStep : public QUndoCommand
 {
 public:
@@ -30,29 +31,33 @@ public:
         bool homesView = false;
     };
 
-    // Records the step and performs it through apply.
+    // Performs the command through apply and records it as a step.
     static void perform(EditorState &state, const QString &name, Replaces replaces, Apply apply);
 
     void undo() override;
     void redo() override;
 
 private:
+    struct Snapshot
+    {
+        MapHeader header;
+        MapSize size;
+        QSize pictureSize;
+        QString mapPanel;
+        QString sizePanel;
+        QByteArray grid;
+        QByteArray sheet;
+        QString pickerCaption;
+    };
+
     WholeMapStep(EditorState &state, const QString &name, Replaces replaces, Apply apply);
+    Snapshot take() const;
+    void restore(const Snapshot &snapshot);
 
     EditorState *m_state;
     Replaces m_replaces;
+    // The command itself, until its first redo has run it.
     Apply m_apply;
-
-    std::uint8_t m_headerByte1 = 0;
-    std::uint8_t m_headerByte2 = 0;
-    std::uint8_t m_mapWidthByte = 0;
-    std::uint8_t m_mapHeightByte = 0;
-    std::int16_t m_mapWidth = 0;
-    std::int16_t m_mapHeight = 0;
-    QSize m_canvasSize;
-    QString m_mapPanel;
-    QString m_sizePanel;
-    QByteArray m_grid;
-    QByteArray m_sheet;
-    QString m_pickerCaption;
+    Snapshot m_before;
+    Snapshot m_after;
 };

@@ -2,7 +2,7 @@
 #include "core/preview/MapPicture.h"
 
 #include "core/files/BitmapExport.h"
-#include "core/state/EditorState.h"
+#include "core/render/Surface.h"
 #include "core/preview/PreviewLayout.h"
 
 namespace MapPicture {
@@ -15,28 +15,27 @@ QSize scaledSize(QSize canvas, float percent)
     return PreviewLayout::layout(input).document.size();
 }
 
-ScaledPicture scaled(const EditorState &state, float percent)
+ScaledPicture scaled(const Surface &canvas, float percent)
 {
-    const QImage &canvas = state.mapCanvas.image();
-    return ScaledPicture(canvas, scaledSize(canvas.size(), percent));
+    const QImage &picture = canvas.image();
+    return ScaledPicture(picture, scaledSize(picture.size(), percent));
 }
 
-PictureBand bands(const EditorState &state, float percent, QImage::Format format)
+PictureBand bands(const Surface &canvas, float percent, QImage::Format format)
 {
-    const Surface &canvas = state.mapCanvas;
     if (scaledSize(canvas.size(), percent) == canvas.size())
         return
             [&canvas, format](int first, int count) { return canvas.rows(first, count, format); };
-    return [picture = scaled(state, percent)](int first, int count) {
+    return [picture = scaled(canvas, percent)](int first, int count) {
         return picture.render(QRect(0, first, picture.size().width(), count));
     };
 }
 
-FileResult writeBitmap(const EditorState &state, const QString &fileName, float percent)
+FileResult writeBitmap(const Surface &canvas, const QString &fileName, float percent)
 {
     // Bands in the file's own pixel layout need no conversion.
-    return writeBitmapFile(scaledSize(state.mapCanvas.size(), percent),
-                           bands(state, percent, QImage::Format_BGR888), fileName);
+    return writeBitmapFile(scaledSize(canvas.size(), percent),
+                           bands(canvas, percent, QImage::Format_BGR888), fileName);
 }
 
 } // namespace MapPicture

@@ -353,7 +353,7 @@ void Surface::drawImage(int x, int y, const QImage &picture)
     markDirty(dst);
 }
 
-QRegion Surface::takeDirty()
+QRegion Surface::takeDirty() const
 {
     return std::exchange(m_dirty, QRegion());
 }

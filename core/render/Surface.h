@@ -80,7 +80,7 @@ public:
 
     // The region changed since the last call, as the blocks that changed
     // rather than their bounding box; empties it.
-    QRegion takeDirty();
+    QRegion takeDirty() const;
 
 Q_SIGNALS:
     // Emitted when the surface goes from clean to changed; views then ask for
@@ -117,5 +117,6 @@ private:
     mutable QImage m_image;
     mutable std::unique_ptr<PendingGrid> m_pending;
     QColor m_background;
-    QRegion m_dirty;
+    // What views have not taken yet: their bookkeeping, not the picture.
+    mutable QRegion m_dirty;
 };

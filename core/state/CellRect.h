@@ -23,7 +23,7 @@ inline QRect between(QPoint a, QPoint b)
 // Every cell of the map: mapWidth x mapHeight from cell 0, 0.
 inline QRect mapArea(const EditorState &state)
 {
-    return QRect(0, 0, state.mapWidth, state.mapHeight);
+    return state.map.area();
 }
 
 // The part of a rectangle inside the map; empty when none is.

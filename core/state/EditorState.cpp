@@ -5,14 +5,12 @@
 
 namespace {
 constexpr QSize PreviewSize(Tiles::TileSize, Tiles::TileSize + 1);
-// The sheet's box shows the system window colour where a small picture leaves room.
-const QColor SheetBackground(Qt::white);
 } // namespace
 
 EditorState::EditorState(QObject *parent)
-    : QObject(parent), mapCanvas(QSize(Tiles::TileSize, Tiles::TileSize), Qt::black),
-      tileSheet(QSize(Tiles::SheetWidth, Tiles::SheetHeight), SheetBackground),
-      brushPreview(PreviewSize, Qt::black), m_statusTexts{StatusTexts::MapStart,
+    : QObject(parent), mapCanvas(QSize(Tiles::TileSize, Tiles::TileSize), MapCanvasBackground),
+      brushPreview(PreviewSize, Qt::black), m_canvasDrawing(map, mapCanvas),
+      m_statusTexts{StatusTexts::MapStart,
                                                           StatusTexts::SizeStart,
                                                           StatusTexts::CursorStart},
       m_pickerCaption(StatusTexts::PickerDefaultCaption)

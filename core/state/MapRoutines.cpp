@@ -6,31 +6,11 @@
 
 using Tiles::TileSize;
 
-namespace {
-
-// Every cell of the grid drawn from the tile sheet; cells beyond the canvas
-// are clipped. The picture equals one tile blit a cell.
-void drawGrid(EditorState &state)
-{
-    state.mapCanvas.drawTileGrid(state.tileSheet, Tiles::SheetColumns, state.tileMap.data(),
-                                 Tiles::GridColumns, Tiles::GridRows, TileSize);
-}
-
-QSize canvasSizeOf(const EditorState &state)
-{
-    return QSize(state.mapWidth * TileSize, state.mapHeight * TileSize);
-}
-
-} // namespace
-
 void resetMap(EditorState &state)
 {
-    state.tileMap.fill(0);
-    // The redraw covers every pixel: the grid, and background around it.
-    state.mapCanvas.resizeForRedraw(canvasSizeOf(state));
+    state.map.blank();
     state.setStatusText(EditorState::SizePanel,
-                        StatusTexts::sizeText(state.mapWidth, state.mapHeight));
-    redrawMap(state);
+                        StatusTexts::sizeText(state.map.width(), state.map.height()));
 }
 
 void selectTile(EditorState &state, std::int16_t column, std::int16_t row)
@@ -39,37 +19,14 @@ void selectTile(EditorState &state, std::int16_t column, std::int16_t row)
     state.selectedTileY = static_cast<std::int16_t>(row * TileSize);
 }
 
-void blitTile(EditorState &state, int tile, int column, int row)
-{
-    const QPoint from = Tiles::sheetOrigin(tile);
-    const QPoint to = Tiles::cellOrigin(column, row);
-    state.mapCanvas.blit(to.x(), to.y(), TileSize, TileSize, state.tileSheet, from.x(), from.y());
-}
-
-void redrawMap(EditorState &state)
-{
-    // The grid covers the canvas except below row 127 on the tallest canvas
-    // a full-width file gives; only that part needs clearing.
-    const QRect grid(0, 0, Tiles::GridColumns * TileSize, Tiles::GridRows * TileSize);
-    const QRect canvas(QPoint(0, 0), state.mapCanvas.size());
-    state.mapCanvas.fillBackground(canvas.adjusted(0, grid.height(), 0, 0));
-    state.mapCanvas.fillBackground(canvas.adjusted(grid.width(), 0, 0, 0));
-    drawGrid(state);
-}
-
-void sizeCanvasToMap(EditorState &state)
-{
-    state.mapCanvas.resize(canvasSizeOf(state));
-}
-
 void copySelectionToPreview(EditorState &state)
 {
-    state.brushPreview.blit(0, 0, TileSize, TileSize, state.tileSheet, state.selectedTileX,
+    state.brushPreview.blit(0, 0, TileSize, TileSize, state.map.sheet(), state.selectedTileX,
                             state.selectedTileY);
 }
 
 void drawBrushFromSheet(EditorState &state)
 {
     const QPoint from = Tiles::sheetOrigin(state.selectedTile);
-    state.brushPreview.blit(0, 0, TileSize, TileSize, state.tileSheet, from.x(), from.y());
+    state.brushPreview.blit(0, 0, TileSize, TileSize, state.map.sheet(), from.x(), from.y());
 }

@@ -5,26 +5,15 @@
 
 class EditorState;
 
-// The shared routines over the editor state. None of them repaints a view:
-// the surfaces report what changed and the views catch up.
+// The shared routines over the editor state. None of them draws the map:
+// the canvas follows the map model.
 
-// Makes a blank map of tile 0 at the current size: clears the canvas and every
-// one of the 32,768 cells, sizes the canvas, writes the size panel and draws
-// tile 0 into every cell.
+// Makes a blank map of tile 0 at the current size: every one of the 32,768
+// cells becomes 0 and the size panel shows the size.
 void resetMap(EditorState &state);
 
 // Turns a cell (column, row) into the pixel position selectedTileX/Y.
 void selectTile(EditorState &state, std::int16_t column, std::int16_t row);
-
-// Copies tile n of the tile sheet into cell (column, row) of the canvas.
-void blitTile(EditorState &state, int tile, int column, int row);
-
-// Clears the canvas and draws every cell of the grid from the tile sheet,
-// columns in the outer loop; cells beyond the canvas are clipped.
-void redrawMap(EditorState &state);
-
-// Gives the canvas the size of the current map, mapWidth x mapHeight tiles.
-void sizeCanvasToMap(EditorState &state);
 
 // Copies tile (selectedTileX, selectedTileY) of the sheet into the preview.
 void copySelectionToPreview(EditorState &state);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/tiles/PictureImport.h"
 
+#include <algorithm>
+
 #include "core/edit/TileSetFile.h"
 #include "core/tiles/TileMerge.h"
 
@@ -91,25 +93,18 @@ Picture read(QIODevice &device)
     return fromTileSet(TileSetFile::readWhole(device, LargestPicture));
 }
 
-std::uint8_t Plan::widthByte() const
+MapHeader Plan::header() const
 {
-    return static_cast<std::uint8_t>(columns == Tiles::GridColumns ? PictureTiles::UnholdableColumns
-                                                                    : columns);
+    return MapShape::headerReadingBackAs({columns, rows});
 }
 
-std::uint8_t Plan::heightByte() const
+std::array<std::uint8_t, Tiles::GridCells> Plan::grid() const
 {
-    return static_cast<std::uint8_t>(columns == Tiles::GridColumns ? rows - 1 : rows);
-}
-
-int Plan::mapWidth() const
-{
-    return columns;
-}
-
-int Plan::mapHeight() const
-{
-    return columns == Tiles::GridColumns ? Tiles::GridRows : rows;
+    std::array<std::uint8_t, Tiles::GridCells> grid{};
+    for (int row = 0; row < rows; ++row)
+        std::copy_n(cells.begin() + std::ptrdiff_t(row) * columns, columns,
+                    grid.begin() + std::ptrdiff_t(row) * Tiles::GridColumns);
+    return grid;
 }
 
 QString Plan::mergedText() const

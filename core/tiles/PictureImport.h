@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/files/FileResult.h"
+#include "core/map/MapShape.h"
 #include "core/tiles/PictureTiles.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -72,14 +74,14 @@ struct Plan
     // they are equal).
     double psnr = 0.0;
 
-    // The map's size bytes: a picture as wide as the grid takes the width
-    // byte 255, which stands for the whole grid, and a height byte one less
-    // than its rows, so the canvas shows exactly the picture.
-    std::uint8_t widthByte() const;
-    std::uint8_t heightByte() const;
-    // What the map file gives as the map's size.
-    int mapWidth() const;
-    int mapHeight() const;
+    // The map file's first bytes for the picture's size: a picture as wide
+    // as the grid takes the width byte 255, which stands for the whole grid,
+    // and a height byte one less than its rows, so the canvas shows exactly
+    // the picture (MapShape::headerReadingBackAs).
+    MapHeader header() const;
+    // The whole grid: the picture's cells from the top-left corner, tile 0
+    // in every cell outside it.
+    std::array<std::uint8_t, Tiles::GridCells> grid() const;
 
     // "1200 different tiles merged into 256; PSNR 40.1 dB against the picture."
     QString mergedText() const;

@@ -23,9 +23,9 @@ namespace {
 
 const QString PictureImported = QStringLiteral("Picture imported.");
 
-template <typename Visit> void forEachMapCell(const EditorState &state, Visit visit)
+template <typename Visit> void forEachMapCell(const MapModel &map, Visit visit)
 {
-    const QRect cells = mapCells(state);
+    const QRect cells = map.shownCells();
     for (int row = 0; row < cells.height(); ++row)
         for (int column = 0; column < cells.width(); ++column)
             visit(column, row, row * Tiles::GridColumns + column);
@@ -47,6 +47,14 @@ QImage renumberedSheet(const QImage &sheet, const Renumbering &to)
     return moved;
 }
 
+bool movesAny(const Renumbering &to)
+{
+    for (int tile = 0; tile < Tiles::TileCount; ++tile)
+        if (to[tile] != tile)
+            return true;
+    return false;
+}
+
 Renumbering inverseOf(const Renumbering &to)
 {
     Renumbering back{};
@@ -56,15 +64,12 @@ Renumbering inverseOf(const Renumbering &to)
 }
 
 // Renumbers the grid, the sheet, the selected tile and a stamp in use
-// together. The canvas is left alone: every cell keeps its picture under its
-// new number, and a cell that shows a picture of an earlier sheet keeps
-// showing it. The preview is drawn again from the sheet, so the picker
-// learns the selected tile's new number.
+// together: every cell keeps its picture under its new number. The preview
+// is drawn again from the sheet, so the picker learns the selected tile's
+// new number.
 void renumber(EditorState &state, const Renumbering &to)
 {
-    for (std::uint8_t &cell : state.tileMap)
-        cell = to[cell];
-    state.tileSheet.setPicture(renumberedSheet(state.tileSheet.image(), to));
+    renumberMap(state.map, to);
     state.selectedTile = to[static_cast<std::uint8_t>(state.selectedTile)];
     if (state.hasStamp()) {
         const Stamp stamp = state.brush();
@@ -94,74 +99,54 @@ private:
 };
 
 void putPlanInUse(EditorState &state, const QByteArray &grid, const QByteArray &sheet,
-                  const PictureImport::Plan &sizes, const QString &caption)
+                  const MapHeader &header, const QString &caption)
 {
-    state.headerByte1 = StartUp::HeaderByte1;
-    state.headerByte2 = StartUp::HeaderByte2;
-    state.mapWidthByte = sizes.widthByte();
-    state.mapHeightByte = sizes.heightByte();
-    state.mapWidth = static_cast<std::int16_t>(sizes.mapWidth());
-    state.mapHeight = static_cast<std::int16_t>(sizes.mapHeight());
-    PackedState::unpackGrid(grid, state.tileMap);
-    state.tileSheet.setPicture(SheetStore::unpack(sheet));
-    // The redraw covers every pixel: the canvas is exactly the picture.
-    state.mapCanvas.resizeForRedraw(QSize(sizes.columns * TileSize, sizes.rows * TileSize));
-    redrawMap(state);
+    MapModel::Grid cells;
+    PackedState::unpackGrid(grid, cells);
+    const QImage picture = SheetStore::unpack(sheet);
+    state.map.load(header, cells, &picture);
     state.setStatusText(EditorState::MapPanel, StatusTexts::mapText(PictureImported));
     state.setStatusText(EditorState::SizePanel,
-                        StatusTexts::sizeText(state.mapWidth, state.mapHeight));
+                        StatusTexts::sizeText(state.map.width(), state.map.height()));
     state.setPickerCaption(caption);
     drawBrushFromSheet(state);
 }
 
 } // namespace
 
-QRect mapCells(const EditorState &state)
-{
-    const QSize canvas = state.mapCanvas.size();
-    return QRect(0, 0, std::min<int>(state.mapWidth, canvas.width() / TileSize),
-                 std::min<int>(state.mapHeight, canvas.height() / TileSize));
-}
-
-Counts countUses(const EditorState &state)
+Counts countUses(const MapModel &map)
 {
     Counts counts{};
-    forEachMapCell(state, [&](int, int, int index) { ++counts[state.tileMap[index]]; });
+    forEachMapCell(map, [&](int, int, int index) { ++counts[map.cells()[index]]; });
     return counts;
 }
 
 void importPicture(EditorState &state, const PictureImport::Plan &plan, const QString &fileTitle)
 {
-    PackedState::Grid cells{};
-    for (int row = 0; row < plan.rows; ++row)
-        std::copy_n(plan.cells.begin() + std::ptrdiff_t(row) * plan.columns, plan.columns,
-                    cells.begin() + std::ptrdiff_t(row) * Tiles::GridColumns);
-    const QByteArray grid = PackedState::packGrid(cells);
+    const QByteArray grid = PackedState::packGrid(plan.grid());
     const QByteArray sheet = state.history.sheets().pack(plan.sheet);
-    PictureImport::Plan sizes;
-    sizes.columns = plan.columns;
-    sizes.rows = plan.rows;
+    const MapHeader header = plan.header();
     const QString caption = StatusTexts::pickerCaption(fileTitle);
     WholeMapStep::perform(state, StepNames::ImportPicture,
                           {.grid = true, .sheet = true, .homesView = true},
-                          [grid, sheet, sizes, caption](EditorState &s) {
-                              putPlanInUse(s, grid, sheet, sizes, caption);
+                          [grid, sheet, header, caption](EditorState &s) {
+                              putPlanInUse(s, grid, sheet, header, caption);
                           });
 }
 
 bool replaceTile(EditorState &state, int from, int to)
 {
     return ReplaceTile::replaceAll(state, static_cast<std::uint8_t>(from),
-                                   static_cast<std::uint8_t>(to), mapCells(state));
+                                   static_cast<std::uint8_t>(to), state.map.shownCells());
 }
 
-Renumbering compactOrder(const EditorState &state)
+Renumbering compactOrder(const MapModel &map)
 {
     Renumbering to{};
     std::array<bool, Tiles::TileCount> placed{};
     int next = 0;
-    forEachMapCell(state, [&](int, int, int index) {
-        const std::uint8_t tile = state.tileMap[index];
+    forEachMapCell(map, [&](int, int, int index) {
+        const std::uint8_t tile = map.cells()[index];
         if (!placed[tile]) {
             placed[tile] = true;
             to[tile] = static_cast<std::uint8_t>(next++);
@@ -173,13 +158,25 @@ Renumbering compactOrder(const EditorState &state)
     return to;
 }
 
+bool renumberMap(MapModel &map, const Renumbering &to)
+{
+    if (!movesAny(to))
+        return false;
+    MapModel::Grid cells = map.cells();
+    for (std::uint8_t &cell : cells)
+        cell = to[cell];
+    const QImage sheet = renumberedSheet(map.sheet().image(), to);
+    MapModel::Whole renumbered = map.shape();
+    renumbered.cells = &cells;
+    renumbered.sheet = &sheet;
+    map.replace(renumbered);
+    return true;
+}
+
 bool compactTiles(EditorState &state)
 {
-    const Renumbering to = compactOrder(state);
-    bool moves = false;
-    for (int tile = 0; tile < Tiles::TileCount; ++tile)
-        moves = moves || to[tile] != tile;
-    if (!moves)
+    const Renumbering to = compactOrder(state.map);
+    if (!movesAny(to))
         return false;
     if (state.history.recording())
         state.history.push(new CompactStep(state, to));

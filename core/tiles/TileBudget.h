@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class EditorState;
+class MapModel;
 
 namespace PictureImport {
 struct Plan;
@@ -34,14 +35,8 @@ using Counts = std::array<int, Tiles::TileCount>;
 // A new number for each old tile number.
 using Renumbering = std::array<std::uint8_t, Tiles::TileCount>;
 
-// The map's own cells that the canvas shows, from the top-left corner: the
-// map's size within the canvas (a map of the full-width byte covers the
-// whole grid, while its canvas shows only the rows its height byte gives).
-// These are the cells the counts, Find, Replace and Compact look at.
-QRect mapCells(const EditorState &state);
-
 // How many of the map's cells hold each tile.
-Counts countUses(const EditorState &state);
+Counts countUses(const MapModel &map);
 
 // Puts the planned map and sheet in use: header bytes FE 4F, the picture's
 // size, its cells with tile 0 in every cell outside it, the sheet, and the
@@ -58,7 +53,11 @@ bool replaceTile(EditorState &state, int from, int to);
 // The renumbering Compact makes: the tiles the map uses, in the order of
 // their first use reading the map row by row, then the others in their
 // order.
-Renumbering compactOrder(const EditorState &state);
+Renumbering compactOrder(const MapModel &map);
+
+// Gives every one of the 32,768 cells and every tile of the sheet its new
+// number: the map looks exactly as before. Whether anything moves at all.
+bool renumberMap(MapModel &map, const Renumbering &to);
 
 // Moves the used tiles to the front of the sheet (compactOrder) and
 // renumbers all 32,768 cells, the selected tile and a stamp in use to

@@ -13,10 +13,10 @@ namespace TileFinding {
 std::vector<QPoint> cellsHolding(const EditorState &state, int tile)
 {
     std::vector<QPoint> cells;
-    const QRect map = TileBudget::mapCells(state);
+    const QRect map = state.map.shownCells();
     for (int row = 0; row < map.height(); ++row)
         for (int column = 0; column < map.width(); ++column)
-            if (state.cell(column, row) == tile)
+            if (state.map.cell(column, row) == tile)
                 cells.emplace_back(column, row);
     return cells;
 }
@@ -24,10 +24,10 @@ std::vector<QPoint> cellsHolding(const EditorState &state, int tile)
 std::vector<QPoint> cellsStillHolding(const EditorState &state, int tile,
                                       const std::vector<QPoint> &cells)
 {
-    const QRect map = TileBudget::mapCells(state);
+    const QRect map = state.map.shownCells();
     std::vector<QPoint> kept;
     std::copy_if(cells.begin(), cells.end(), std::back_inserter(kept), [&](QPoint cell) {
-        return map.contains(cell) && state.cell(cell.x(), cell.y()) == tile;
+        return map.contains(cell) && state.map.cell(cell.x(), cell.y()) == tile;
     });
     return kept;
 }

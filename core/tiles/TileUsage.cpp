@@ -5,16 +5,11 @@
 
 #include <algorithm>
 
-using Tiles::TileSize;
 
 TileUsage::TileUsage(EditorState &state, QObject *parent)
     : QObject(parent), m_state(state), m_drawn(Tiles::GridCells, false)
 {
-    connect(&state.mapCanvas, &Surface::drawn, this, &TileUsage::onCanvasDrawn);
-    connect(&state.mapCanvas, &Surface::resized, this, &TileUsage::onRecountNeeded);
-    // A new sheet comes with a redraw or (Compact) a renumbering that draws
-    // nothing on the canvas.
-    connect(&state.tileSheet, &Surface::drawn, this, &TileUsage::onRecountNeeded);
+    connect(&state.map, &MapModel::changed, this, &TileUsage::onMapChanged);
     // A recorded step has changed the grid and drawn the canvas once the
     // history's index moves: counting then needs no event of its own.
     connect(&state.history.stack(), &QUndoStack::indexChanged, this, &TileUsage::update);
@@ -35,29 +30,20 @@ int TileUsage::usedTiles()
     return used;
 }
 
-void TileUsage::onCanvasDrawn(const QRect &rect)
+void TileUsage::onMapChanged(const MapChange &change)
 {
     if (m_recount)
         return;
-    if (rect.contains(QRect(QPoint(0, 0), m_state.mapCanvas.size()))) {
+    if (change.has(MapChange::Size) || change.has(MapChange::Sheet) || change.wholeGrid()) {
         onRecountNeeded();
         return;
     }
-    if (rect.isEmpty())
-        return;
-    const int firstColumn = std::max(0, rect.left() / TileSize);
-    const int lastColumn = std::min(Tiles::GridColumns - 1, rect.right() / TileSize);
-    const int firstRow = std::max(0, rect.top() / TileSize);
-    const int lastRow = std::min(Tiles::GridRows - 1, rect.bottom() / TileSize);
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const int index = row * Tiles::GridColumns + column;
-            if (!m_drawn[index]) {
-                m_drawn[index] = true;
-                m_drawnCells.push_back(static_cast<std::uint16_t>(index));
-            }
+    for (const std::uint16_t index : change.cells)
+        if (!m_drawn[index]) {
+            m_drawn[index] = true;
+            m_drawnCells.push_back(index);
         }
-    if (!m_state.history.recording())
+    if (!change.cells.empty() && !m_state.history.recording())
         schedule();
 }
 
@@ -81,9 +67,9 @@ void TileUsage::schedule()
 void TileUsage::update()
 {
     m_scheduled = false;
-    if (!m_recount && m_drawnCells.empty() && TileBudget::mapCells(m_state) == m_countedCells)
+    if (!m_recount && m_drawnCells.empty() && m_state.map.shownCells() == m_countedCells)
         return;
-    if (m_recount || TileBudget::mapCells(m_state) != m_countedCells) {
+    if (m_recount || m_state.map.shownCells() != m_countedCells) {
         recount();
         QList<int> all;
         all.reserve(Tiles::TileCount);
@@ -96,7 +82,7 @@ void TileUsage::update()
     for (const std::uint16_t index : m_drawnCells) {
         m_drawn[index] = false;
         const std::uint8_t before = m_counted[index];
-        const std::uint8_t now = m_state.tileMap[index];
+        const std::uint8_t now = m_state.map.cells()[index];
         if (before == now || !m_countedCells.contains(index % Tiles::GridColumns,
                                                       index / Tiles::GridColumns))
             continue;
@@ -116,8 +102,8 @@ void TileUsage::recount()
     for (const std::uint16_t index : m_drawnCells)
         m_drawn[index] = false;
     m_drawnCells.clear();
-    m_counted = m_state.tileMap;
-    m_countedCells = TileBudget::mapCells(m_state);
-    m_counts = TileBudget::countUses(m_state);
+    m_counted = m_state.map.cells();
+    m_countedCells = m_state.map.shownCells();
+    m_counts = TileBudget::countUses(m_state.map);
     m_recount = false;
 }

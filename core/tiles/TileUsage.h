@@ -13,12 +13,12 @@
 #include <vector>
 
 class EditorState;
+struct MapChange;
 
 // How many of the map's cells hold each tile, kept current as the map
-// changes. Every change of a map cell is drawn on the canvas, so the blocks
-// the canvas reports drawn name the cells to look at: a stroke costs a look
-// at the cells it painted, not a count of the whole map. Whole redraws, a
-// new canvas size and a new sheet count the map anew. The counts catch up
+// changes. The map names the cells each change touched: a stroke costs a
+// look at the cells it painted, not a count of the whole map. A replaced
+// grid, a new size and a new sheet count the map anew. The counts catch up
 // when a step of the history is done, undone or redone, and otherwise when
 // the event loop next runs.
 class TileUsage : public QObject
@@ -43,7 +43,7 @@ Q_SIGNALS:
     void changed(const QList<int> &tiles);
 
 private:
-    void onCanvasDrawn(const QRect &rect);
+    void onMapChanged(const MapChange &change);
     void onRecountNeeded();
     void schedule();
     void recount();
@@ -53,7 +53,7 @@ private:
     // The tile each counted cell held when it was counted.
     std::array<std::uint8_t, Tiles::GridCells> m_counted{};
     QRect m_countedCells;
-    // Cells drawn since the last update, each once.
+    // Cells changed since the last update, each once.
     std::vector<std::uint16_t> m_drawnCells;
     std::vector<bool> m_drawn;
     bool m_recount = true;

@@ -23,8 +23,8 @@ struct MapSnapshot
     QString sizePanel;
 
     explicit MapSnapshot(const EditorState &state)
-        : grid(state.tileMap), width(state.mapWidth), height(state.mapHeight),
-          widthByte(state.mapWidthByte), heightByte(state.mapHeightByte),
+        : grid(state.map.cells()), width(state.map.width()), height(state.map.height()),
+          widthByte(state.map.header().widthByte), heightByte(state.map.header().heightByte),
           canvas(state.mapCanvas.image().copy()), mapPanel(state.statusText(EditorState::MapPanel)),
           sizePanel(state.statusText(EditorState::SizePanel))
     {

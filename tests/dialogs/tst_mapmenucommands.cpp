@@ -119,7 +119,7 @@ void TestMapMenuCommands::press(QDialog &dialog, const char *button)
 
 QImage TestMapMenuCommands::tilePicture(int tile) const
 {
-    return m_state->tileSheet.image().copy(QRect(Tiles::sheetOrigin(tile), QSize(16, 16)));
+    return m_state->map.sheet().image().copy(QRect(Tiles::sheetOrigin(tile), QSize(16, 16)));
 }
 
 QImage TestMapMenuCommands::cellPicture(int column, int row) const
@@ -165,11 +165,11 @@ void TestMapMenuCommands::newMapReplacesMapAndReturnsHome()
         press(dialog, "createMapButton");
     });
 
-    QCOMPARE(m_state->mapWidth, 40);
-    QCOMPARE(m_state->mapHeight, 25);
-    QCOMPARE(m_state->mapWidthByte, 40);
-    QCOMPARE(m_state->mapHeightByte, 25);
-    QVERIFY(std::all_of(m_state->tileMap.begin(), m_state->tileMap.end(),
+    QCOMPARE(m_state->map.width(), 40);
+    QCOMPARE(m_state->map.height(), 25);
+    QCOMPARE(m_state->map.header().widthByte, 40);
+    QCOMPARE(m_state->map.header().heightByte, 25);
+    QVERIFY(std::all_of(m_state->map.cells().begin(), m_state->map.cells().end(),
                         [](std::uint8_t tile) { return tile == 0; }));
     QCOMPARE(m_state->mapCanvas.size(), QSize(640, 400));
     QCOMPARE(cellPicture(3, 2), tilePicture(0));
@@ -247,7 +247,7 @@ void TestMapMenuCommands::shrinkThenGrowKeepsPaintedCells()
     paintCell(3, 2);
     paintCell(200, 100);
     paintCell(254, 126);
-    const auto grid = m_state->tileMap;
+    const auto grid = m_state->map.cells();
     scrollAway();
 
     runWithDialog("resizeMapAction", "resizeMapDialog", [](QDialog &dialog) {
@@ -255,9 +255,9 @@ void TestMapMenuCommands::shrinkThenGrowKeepsPaintedCells()
         press(dialog, "resizeButton");
     });
 
-    QVERIFY(m_state->tileMap == grid);
-    QCOMPARE(m_state->mapWidth, 10);
-    QCOMPARE(m_state->mapHeightByte, 10);
+    QVERIFY(m_state->map.cells() == grid);
+    QCOMPARE(m_state->map.width(), 10);
+    QCOMPARE(m_state->map.header().heightByte, 10);
     QCOMPARE(m_state->mapCanvas.size(), QSize(160, 160));
     QCOMPARE(cellPicture(3, 2), tilePicture(34));
     QCOMPARE(panel("mapPanel"), QStringLiteral("Map: Map Resized"));
@@ -271,9 +271,9 @@ void TestMapMenuCommands::shrinkThenGrowKeepsPaintedCells()
         press(dialog, "resizeButton");
     });
 
-    QVERIFY(m_state->tileMap == grid);
+    QVERIFY(m_state->map.cells() == grid);
     QCOMPARE(m_state->mapCanvas.size(), QSize(4080, 2032));
-    QCOMPARE(m_state->cell(200, 100), 34);
+    QCOMPARE(m_state->map.cell(200, 100), 34);
     QCOMPARE(cellPicture(200, 100), tilePicture(34));
     QCOMPARE(cellPicture(254, 126), tilePicture(34));
     QCOMPARE(cellPicture(3, 2), tilePicture(34));
@@ -312,13 +312,13 @@ void TestMapMenuCommands::fillAfterTilePickFillsWholeGrid()
     m_editor->trigger("fillMapAction");
 
     QVERIFY(m_editor->window.picker().isVisible());
-    QVERIFY(std::all_of(m_state->tileMap.begin(), m_state->tileMap.end(),
+    QVERIFY(std::all_of(m_state->map.cells().begin(), m_state->map.cells().end(),
                         [](std::uint8_t tile) { return tile == 34; }));
     QCOMPARE(m_state->mapCanvas.size(), QSize(160, 80));
     for (int column = 0; column < 10; ++column)
         for (int row = 0; row < 5; ++row)
             QCOMPARE(cellPicture(column, row), tilePicture(34));
-    QCOMPARE(m_state->mapWidth, 10);
+    QCOMPARE(m_state->map.width(), 10);
     QCOMPARE(panel("mapPanel"), mapPanel);
 }
 
@@ -333,7 +333,7 @@ void TestMapMenuCommands::fillLeavesShownPickerAlone()
 
     QVERIFY(picker.isVisible());
     QCOMPARE(picker.pos(), where);
-    QVERIFY(std::all_of(m_state->tileMap.begin(), m_state->tileMap.end(),
+    QVERIFY(std::all_of(m_state->map.cells().begin(), m_state->map.cells().end(),
                         [](std::uint8_t tile) { return tile == 0; }));
 }
 
@@ -368,7 +368,7 @@ void TestMapMenuCommands::clearMap()
         QVERIFY(MapSnapshot(*m_state) == before);
         return;
     }
-    QVERIFY(std::all_of(m_state->tileMap.begin(), m_state->tileMap.end(),
+    QVERIFY(std::all_of(m_state->map.cells().begin(), m_state->map.cells().end(),
                         [](std::uint8_t tile) { return tile == 0; }));
     QCOMPARE(m_state->mapCanvas.size(), QSize(640, 400));
     QCOMPARE(cellPicture(3, 2), tilePicture(0));

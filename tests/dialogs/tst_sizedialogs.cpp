@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The New Map and Resize Map dialogs on their own: layout, fields, focus
 // colours, the check's messages and the ways out.
+#include "tests/support/MapSetup.h"
 #include "core/state/EditorState.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/SizeFieldCheck.h"
@@ -93,10 +94,7 @@ void TestSizeDialogs::init()
     m_state = std::make_unique<EditorState>();
     m_box = ScriptedMessageBox();
     // A map with a tile of its own in every cell, so any change shows.
-    for (int cell = 0; cell < Tiles::GridCells; ++cell)
-        m_state->tileMap[cell] = static_cast<std::uint8_t>(cell % 251);
-    sizeCanvasToMap(*m_state);
-    redrawMap(*m_state);
+    MapSetup::setCells(m_state->map, [](int cell) { return cell % 251; });
     m_state->setStatusText(EditorState::MapPanel, QStringLiteral("Map: castle.map"));
     m_state->setStatusText(EditorState::SizePanel, QStringLiteral("Size: 255x127"));
 }
@@ -436,7 +434,7 @@ void TestSizeDialogs::enterPressesFocusedButton()
 
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(apply ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(m_state->mapWidth, apply ? 40 : 255);
+    QCOMPARE(m_state->map.width(), apply ? 40 : 255);
 }
 
 void TestSizeDialogs::applyingCloses_data()
@@ -447,7 +445,7 @@ void TestSizeDialogs::applyingCloses_data()
 void TestSizeDialogs::applyingCloses()
 {
     QFETCH(Kind, kind);
-    const auto grid = m_state->tileMap;
+    const auto grid = m_state->map.cells();
     open(kind);
     fill(QStringLiteral(" 40"), QStringLiteral("2.5"));
 
@@ -456,17 +454,17 @@ void TestSizeDialogs::applyingCloses()
     QVERIFY(m_box.asked.isEmpty());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_state->mapWidth, 40);
-    QCOMPARE(m_state->mapHeight, 2);
+    QCOMPARE(m_state->map.width(), 40);
+    QCOMPARE(m_state->map.height(), 2);
     QCOMPARE(m_state->mapCanvas.size(), QSize(640, 32));
     QCOMPARE(m_state->statusText(EditorState::SizePanel), QStringLiteral("Size: 40x2"));
     if (kind == NewMap) {
-        QVERIFY(std::all_of(m_state->tileMap.begin(), m_state->tileMap.end(),
+        QVERIFY(std::all_of(m_state->map.cells().begin(), m_state->map.cells().end(),
                             [](std::uint8_t tile) { return tile == 0; }));
         QCOMPARE(m_state->statusText(EditorState::MapPanel),
                  QStringLiteral("Map: New map created."));
     } else {
-        QVERIFY(m_state->tileMap == grid);
+        QVERIFY(m_state->map.cells() == grid);
         QCOMPARE(m_state->statusText(EditorState::MapPanel), QStringLiteral("Map: Map Resized"));
     }
 }

@@ -94,19 +94,19 @@ void TestMapFileFormat::loadAndSaveBack()
     QFETCH(int, height);
     QFETCH(QSize, canvas);
     EditorState state;
-    state.tileMap.fill(99);
+    state.map.fill(99);
     state.selectedTile = 42;
     resetMap(state);
 
     MapFile::applyLoadedMap(state, MapFile::decode(file));
 
-    QCOMPARE(int(state.mapWidth), width);
-    QCOMPARE(int(state.mapHeight), height);
+    QCOMPARE(int(state.map.width()), width);
+    QCOMPARE(int(state.map.height()), height);
     QCOMPARE(state.mapCanvas.size(), canvas);
     QCOMPARE(state.statusText(EditorState::SizePanel),
              QStringLiteral("Size: %1x%2").arg(width).arg(height));
     QCOMPARE(state.selectedTile, 42);
-    const QByteArray saved = MapFile::encode(state);
+    const QByteArray saved = MapFile::encode(state.map);
     QCOMPARE(saved.size(), FileSize);
     QCOMPARE(saved, asLoaded(file));
 }
@@ -115,19 +115,19 @@ void TestMapFileFormat::startUpMapSavesAsFullWidth()
 {
     EditorState state;
     resetMap(state);
-    const QByteArray saved = MapFile::encode(state);
+    const QByteArray saved = MapFile::encode(state.map);
     QCOMPARE(saved, QByteArray("\xFE\x4F\xFF\x7F", 4) + QByteArray(32768, '\0'));
 
     MapFile::applyLoadedMap(state, MapFile::decode(saved));
-    QCOMPARE(int(state.mapWidth), 256);
-    QCOMPARE(int(state.mapHeight), 128);
+    QCOMPARE(int(state.map.width()), 256);
+    QCOMPARE(int(state.map.height()), 128);
     QCOMPARE(state.statusText(EditorState::SizePanel), QStringLiteral("Size: 256x128"));
 }
 
 void TestMapFileFormat::loadRedrawsVisibleCells()
 {
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
+    state.map.setSheet(NumberedSheet::sheet());
     resetMap(state);
     const QByteArray file = mapBytes(255, 40);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "tests/support/ScriptedHost.h"
 #include "ui/preview/PreviewWindow.h"
@@ -29,9 +30,7 @@ struct PreviewFixture
 
     void setMap(int columns, int rows)
     {
-        state.mapWidth = static_cast<std::int16_t>(columns);
-        state.mapHeight = static_cast<std::int16_t>(rows);
-        sizeCanvasToMap(state);
+        MapSetup::setSize(state.map, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
         state.mapCanvas.setPicture(pattern(state.mapCanvas.size()));
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // "Create Bitmap Image" in the main window and "Create Image" in the preview:
 // the shared save dialog, what each writes, and what happens when it cannot.
+#include "tests/support/MapSetup.h"
 #include "tests/preview/PreviewFixture.h"
 #include "tests/support/TestFiles.h"
 #include "ui/main/MainWindow.h"
@@ -186,8 +187,7 @@ void TestImageExport::unwritableFolderIsReported()
 void TestImageExport::createBitmapImageWritesTheCanvas()
 {
     MainWindow window(m_fixture->state, m_fixture->host.host());
-    m_fixture->state.mapWidth = 10;
-    m_fixture->state.mapHeight = 5;
+    MapSetup::setSize(m_fixture->state.map, 10, 5);
     resetMap(m_fixture->state);
     m_fixture->state.mapCanvas.setPicture(PreviewFixture::pattern(QSize(160, 80)));
     window.findChild<QScrollBar *>(QStringLiteral("horizontalBar"))->setValue(3);

@@ -134,7 +134,6 @@ public:
     {
         MapCommands::resetToStartUp(m_state);
         TileSetFile::useBuiltInSheet(m_state, NumberedSheet::sheet());
-        redrawMap(m_state);
         m_brush = brushNow();
         redrawExpected();
         prepareFiles();
@@ -263,8 +262,8 @@ private:
     // grid, as a drag past the map's edge gives.
     QPoint anyCell()
     {
-        return {m_random.bounded(-4, m_state.mapWidth + 4),
-                m_random.bounded(-4, m_state.mapHeight + 4)};
+        return {m_random.bounded(-4, m_state.map.width() + 4),
+                m_random.bounded(-4, m_state.map.height() + 4)};
     }
 
     QRect anyCells() { return CellRect::between(anyCell(), anyCell()); }
@@ -276,7 +275,7 @@ private:
         // Like the window, which ends a stroke before another tool acts.
         m_state.history.endStroke();
         m_held = false;
-        const auto before = m_state.tileMap;
+        const auto before = m_state.map.cells();
         // The newest step, by which a new one shows even when the oldest
         // falls off the history's end.
         const auto newest = [this] {
@@ -300,7 +299,7 @@ private:
             // the rule's own tests.
             const std::uint8_t target = area.contains(cell) ? before[index(cell)] : 0;
             expected = [&, cell, target, area](QPoint at) {
-                const std::uint8_t now = m_state.cell(at.x(), at.y());
+                const std::uint8_t now = m_state.map.cell(at.x(), at.y());
                 const bool mayChange = area.contains(cell) && area.contains(at) &&
                                        before[index(at)] == target &&
                                        now == brush.repeatedAt(at, cell);
@@ -345,25 +344,25 @@ private:
             for (int column = 0; column < Tiles::GridColumns; ++column) {
                 const QPoint at(column, row);
                 const std::uint8_t want = map.contains(at) ? expected(at) : before[index(at)];
-                if (m_state.cell(column, row) != want)
+                if (m_state.map.cell(column, row) != want)
                     return QStringLiteral("cell %1, %2 holds %3, not %4")
                         .arg(column)
                         .arg(row)
-                        .arg(m_state.cell(column, row))
+                        .arg(m_state.map.cell(column, row))
                         .arg(want);
             }
-        if (changed != (m_state.tileMap != before))
+        if (changed != (m_state.map.cells() != before))
             return QStringLiteral("the edit reported a change it did not make, or hid one");
         if ((newest() != newestBefore) != changed)
             return changed ? QStringLiteral("the edit recorded no step")
                            : QStringLiteral("an edit that changed nothing recorded a step");
         if (changed) {
-            const auto after = m_state.tileMap;
+            const auto after = m_state.map.cells();
             m_state.history.undo();
-            if (m_state.tileMap != before)
+            if (m_state.map.cells() != before)
                 return QStringLiteral("undo did not give the grid back");
             m_state.history.redo();
-            if (m_state.tileMap != after)
+            if (m_state.map.cells() != after)
                 return QStringLiteral("redo did not give the edit back");
         }
         return wholeMapRedrawn();
@@ -376,10 +375,10 @@ private:
     std::size_t stateHash() const
     {
         const QImage &canvas = m_state.mapCanvas.image();
-        const QImage &sheet = m_state.tileSheet.image();
-        std::size_t seed = qHashBits(m_state.tileMap.data(), m_state.tileMap.size());
-        seed = qHashMulti(seed, m_state.mapWidth, m_state.mapHeight, m_state.mapWidthByte,
-                          m_state.mapHeightByte, m_state.headerByte1, m_state.headerByte2,
+        const QImage &sheet = m_state.map.sheet().image();
+        std::size_t seed = qHashBits(m_state.map.cells().data(), m_state.map.cells().size());
+        seed = qHashMulti(seed, m_state.map.width(), m_state.map.height(), m_state.map.header().widthByte,
+                          m_state.map.header().heightByte, m_state.map.header().headerByte1, m_state.map.header().headerByte2,
                           canvas.width(), canvas.height(), m_state.pickerCaption(),
                           m_state.statusText(EditorState::MapPanel),
                           m_state.statusText(EditorState::SizePanel));
@@ -405,7 +404,7 @@ private:
             return {};
         const int column = x / Tiles::TileSize;
         const int row = y / Tiles::TileSize;
-        if (m_state.cell(column, row) != m_state.selectedTile)
+        if (m_state.map.cell(column, row) != m_state.selectedTile)
             return QStringLiteral("cell %1, %2 does not hold the painted tile")
                 .arg(column)
                 .arg(row);
@@ -434,7 +433,7 @@ private:
         else
             TilePicking::pickTile(m_state, cell);
         m_brush = brushNow();
-        const QImage tile = m_state.tileSheet.image().copy(QRect(
+        const QImage tile = m_state.map.sheet().image().copy(QRect(
             Tiles::sheetOrigin(m_state.selectedTile), QSize(Tiles::TileSize, Tiles::TileSize)));
         if (m_brush != tile)
             return QStringLiteral("the brush is not tile %1").arg(m_state.selectedTile);
@@ -450,7 +449,7 @@ private:
         const QImage before = m_expected;
         if (operation == Operation::NewMap) {
             MapCommands::applyNewMap(m_state, outcome.size);
-            if (std::any_of(m_state.tileMap.begin(), m_state.tileMap.end(),
+            if (std::any_of(m_state.map.cells().begin(), m_state.map.cells().end(),
                             [](std::uint8_t tile) { return tile != 0; }))
                 return QStringLiteral("New Map left a tile in the grid");
             redrawExpected();
@@ -459,10 +458,10 @@ private:
             resizeExpected(before);
         }
         m_wholeMapChanged = true;
-        if (m_state.mapWidth != outcome.size.width || m_state.mapHeight != outcome.size.height)
+        if (m_state.map.width() != outcome.size.width || m_state.map.height() != outcome.size.height)
             return QStringLiteral("the map is %1 x %2, not %3 x %4")
-                .arg(m_state.mapWidth)
-                .arg(m_state.mapHeight)
+                .arg(m_state.map.width())
+                .arg(m_state.map.height())
                 .arg(outcome.size.width)
                 .arg(outcome.size.height);
         return {};
@@ -472,7 +471,7 @@ private:
     {
         const QString path =
             m_folder.filePath(QStringLiteral("saved-%1.map").arg(m_random.bounded(SavedMapNames)));
-        const QByteArray bytes = MapFile::encode(m_state);
+        const QByteArray bytes = MapFile::encode(m_state.map);
         const FileResult saved = MapFile::save(path, bytes);
         if (!saved.succeeded())
             return QStringLiteral("Save Map failed: %1").arg(saved.reason());
@@ -496,7 +495,7 @@ private:
             return QStringLiteral("Load Map of %1 failed: %2").arg(path, result.reason());
         if (!result.succeeded())
             return {};
-        if (m_saved.contains(path) && MapFile::encode(m_state) != m_saved.value(path))
+        if (m_saved.contains(path) && MapFile::encode(m_state.map) != m_saved.value(path))
             return QStringLiteral("%1 does not load back as the map that was saved").arg(path);
         return wholeMapRedrawn();
     }
@@ -505,12 +504,12 @@ private:
     {
         const bool good = m_random.bounded(2) == 0;
         const QString path = good ? any(m_goodSheets) : any(m_badSheets);
-        const QImage sheetBefore = m_state.tileSheet.image();
+        const QImage sheetBefore = m_state.map.sheet().image();
         const TileSetFile::Result read = TileSetFile::read(path);
         if (!good) {
             if (read.status == TileSetFile::Result::Status::Loaded)
                 return QStringLiteral("the damaged tile set %1 was taken").arg(path);
-            if (m_state.tileSheet.image() != sheetBefore)
+            if (m_state.map.sheet().image() != sheetBefore)
                 return QStringLiteral("refusing %1 changed the sheet").arg(path);
             return {};
         }
@@ -519,7 +518,7 @@ private:
         TileSetFile::useTileSheet(m_state, read.picture, QFileInfo(path).fileName());
         // The brush is the selected tile of the sheet now in use.
         m_brush = brushNow();
-        const QImage tile = m_state.tileSheet.image().copy(QRect(
+        const QImage tile = m_state.map.sheet().image().copy(QRect(
             Tiles::sheetOrigin(m_state.selectedTile), QSize(Tiles::TileSize, Tiles::TileSize)));
         if (m_brush != tile)
             return QStringLiteral("after Load Tiles the brush is not tile %1 of the new sheet")
@@ -566,11 +565,11 @@ private:
     QString checkSizes() const
     {
         const QSize canvas = m_state.mapCanvas.size();
-        if (m_state.mapWidth < 1 || m_state.mapWidth > Tiles::GridColumns ||
-            m_state.mapHeight < 1 || m_state.mapHeight > Tiles::GridRows)
+        if (m_state.map.width() < 1 || m_state.map.width() > Tiles::GridColumns ||
+            m_state.map.height() < 1 || m_state.map.height() > Tiles::GridRows)
             return QStringLiteral("the map is %1 x %2")
-                .arg(m_state.mapWidth)
-                .arg(m_state.mapHeight);
+                .arg(m_state.map.width())
+                .arg(m_state.map.height());
         if (canvas.isEmpty() || canvas.width() > Tiles::GridColumns * Tiles::TileSize ||
             canvas.height() > Tiles::GridRows * Tiles::TileSize)
             return QStringLiteral("the canvas is %1 x %2").arg(canvas.width()).arg(canvas.height());
@@ -589,7 +588,7 @@ private:
                     return QStringLiteral("cell %1, %2 shows something else than tile %3")
                         .arg(x / Tiles::TileSize)
                         .arg(y / Tiles::TileSize)
-                        .arg(m_state.cell(x / Tiles::TileSize, y / Tiles::TileSize));
+                        .arg(m_state.map.cell(x / Tiles::TileSize, y / Tiles::TileSize));
         return QStringLiteral("the canvas is %1 x %2, the model %3 x %4")
             .arg(canvas.width())
             .arg(canvas.height())
@@ -614,13 +613,13 @@ private:
     {
         QPainter painter(&m_expected);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const QImage &sheet = m_state.tileSheet.image();
+        const QImage &sheet = m_state.map.sheet().image();
         for (int y = 0; y < m_expected.height(); y += Tiles::TileSize)
             for (int x = 0; x < m_expected.width(); x += Tiles::TileSize)
                 if (!kept.contains(QPoint(x, y)) &&
                     (only.isNull() || only.contains(x / Tiles::TileSize, y / Tiles::TileSize)))
                     painter.drawImage(QPoint(x, y), sheet,
-                                      QRect(Tiles::sheetOrigin(m_state.cell(x / Tiles::TileSize,
+                                      QRect(Tiles::sheetOrigin(m_state.map.cell(x / Tiles::TileSize,
                                                                             y / Tiles::TileSize)),
                                             QSize(Tiles::TileSize, Tiles::TileSize)));
     }

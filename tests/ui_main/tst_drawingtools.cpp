@@ -2,6 +2,7 @@
 // The Draw menu's tools and the Edit menu's selection and clipboard items,
 // as a user drives them with the mouse and the keys.
 #include "core/edit/CellsClipboard.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/TilePicking.h"
 #include "core/edit/TileSetFile.h"
 #include "core/state/EditorState.h"
@@ -184,7 +185,7 @@ private:
     void useLookSheet(int tile) const
     {
         m_state->history.undo();
-        QImage sheet = m_state->tileSheet.image().copy();
+        QImage sheet = m_state->map.sheet().image().copy();
         QPainter painter(&sheet);
         painter.fillRect(QRect(Tiles::sheetOrigin(DarkTile), QSize(16, 16)), Qt::black);
         painter.fillRect(QRect(Tiles::sheetOrigin(LightTile), QSize(16, 16)), Qt::white);
@@ -192,8 +193,7 @@ private:
         TileSetFile::useTileSheet(*m_state, sheet, QStringLiteral("looks"));
         for (int row = 0; row < 20; ++row)
             for (int column = 0; column < 30; ++column)
-                m_state->cell(column, row) = static_cast<std::uint8_t>(tile);
-        redrawMap(*m_state);
+                MapSetup::setCell(m_state->map, column, row, static_cast<std::uint8_t>(tile));
         m_stepsBefore = m_state->history.stack().count();
     }
     // Undo steps recorded since the test began.
@@ -265,13 +265,13 @@ void TestDrawingTools::strokePaintsEveryCellItPassed()
     MouseEvents::release(canvas(), cellCentre(9, 3));
 
     for (int column = 1; column <= 9; ++column) {
-        const int painted = int(m_state->cell(column, 1) == Tile) +
-                            int(m_state->cell(column, 2) == Tile) +
-                            int(m_state->cell(column, 3) == Tile);
+        const int painted = int(m_state->map.cell(column, 1) == Tile) +
+                            int(m_state->map.cell(column, 2) == Tile) +
+                            int(m_state->map.cell(column, 3) == Tile);
         QVERIFY2(painted == 1, qPrintable(QString::number(column)));
     }
-    QCOMPARE(m_state->cell(9, 3), Tile);
-    QCOMPARE(std::count(m_state->tileMap.begin(), m_state->tileMap.end(), Tile), 9);
+    QCOMPARE(m_state->map.cell(9, 3), Tile);
+    QCOMPARE(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Tile), 9);
     QCOMPARE(steps(), 1);
 }
 
@@ -358,7 +358,7 @@ void TestDrawingTools::draggedRectangleShows()
     MouseEvents::move(canvas(), cellCentre(3, 2), Qt::LeftButton);
     QVERIFY(showsArea(before, canvasPicture(), QRect(3 * 16, 2 * 16, 4 * 16, 4 * 16)));
     MouseEvents::release(canvas(), cellCentre(3, 2));
-    QCOMPARE(m_state->cell(3, 2), Tile);
+    QCOMPARE(m_state->map.cell(3, 2), Tile);
     QCOMPARE(canvasPicture().copy(0, 0, 160, 160), m_state->mapCanvas.image().copy(0, 0, 160, 160));
 }
 
@@ -391,7 +391,7 @@ void TestDrawingTools::stampShowsItsTiles()
         MouseEvents::release(sheet, to, Qt::LeftButton, Qt::ShiftModifier);
     } else {
         for (int at = 0; at < 4; ++at)
-            m_state->cell(100 + at % 2, 100 + at / 2) = stamp.tiles()[at];
+            MapSetup::setCell(m_state->map, 100 + at % 2, 100 + at / 2, stamp.tiles()[at]);
         QTest::keyClick(&window(), Qt::Key_I);
         drag(QPoint(100, 100), QPoint(101, 101));
         QTest::keyClick(&window(), Qt::Key_B);
@@ -420,8 +420,7 @@ void TestDrawingTools::stampShowsItsTiles()
 
 void TestDrawingTools::selectionClippedToTheMap()
 {
-    m_state->mapWidth = 10;
-    m_state->mapHeight = 5;
+    MapSetup::setSize(m_state->map, 10, 5);
     QTest::keyClick(&window(), Qt::Key_R);
     drag(QPoint(7, 3), QPoint(20, 9));
     m_editor->trigger("copyAction");
@@ -431,8 +430,8 @@ void TestDrawingTools::selectionClippedToTheMap()
 
 void TestDrawingTools::copyPutsBothForms()
 {
-    m_state->cell(3, 2) = 7;
-    m_state->cell(4, 3) = 255;
+    MapSetup::setCell(m_state->map, 3, 2, 7);
+    MapSetup::setCell(m_state->map, 4, 3, 255);
     QTest::keyClick(&window(), Qt::Key_R);
     drag(QPoint(3, 2), QPoint(5, 3));
     QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -452,43 +451,43 @@ void TestDrawingTools::copyPutsBothForms()
 
 void TestDrawingTools::cutCopiesThenBlanksAsOneStep()
 {
-    m_state->cell(3, 2) = 7;
-    m_state->cell(4, 2) = 8;
+    MapSetup::setCell(m_state->map, 3, 2, 7);
+    MapSetup::setCell(m_state->map, 4, 2, 8);
     QTest::keyClick(&window(), Qt::Key_R);
     drag(QPoint(3, 2), QPoint(4, 2));
     QTest::keyClick(&window(), Qt::Key_X, Qt::ControlModifier);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7,8\n"));
-    QCOMPARE(m_state->cell(3, 2), 0);
-    QCOMPARE(m_state->cell(4, 2), 0);
+    QCOMPARE(m_state->map.cell(3, 2), 0);
+    QCOMPARE(m_state->map.cell(4, 2), 0);
     QCOMPARE(steps(), 1);
     m_state->history.stack().undo();
-    QCOMPARE(m_state->cell(3, 2), 7);
-    QCOMPARE(m_state->cell(4, 2), 8);
+    QCOMPARE(m_state->map.cell(3, 2), 7);
+    QCOMPARE(m_state->map.cell(4, 2), 8);
 }
 
 void TestDrawingTools::deleteAndSelectAllAndNone()
 {
-    m_state->cell(0, 0) = 7;
-    m_state->cell(254, 126) = 8;
-    m_state->cell(255, 127) = 9;
+    MapSetup::setCell(m_state->map, 0, 0, 7);
+    MapSetup::setCell(m_state->map, 254, 126, 8);
+    MapSetup::setCell(m_state->map, 255, 127, 9);
     QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Delete);
-    QCOMPARE(m_state->cell(0, 0), 0);
-    QCOMPARE(m_state->cell(254, 126), 0);
+    QCOMPARE(m_state->map.cell(0, 0), 0);
+    QCOMPARE(m_state->map.cell(254, 126), 0);
     // Outside the 255 x 127 map: kept.
-    QCOMPARE(m_state->cell(255, 127), 9);
+    QCOMPARE(m_state->map.cell(255, 127), 9);
     QCOMPARE(steps(), 1);
 
-    m_state->cell(0, 0) = 7;
+    MapSetup::setCell(m_state->map, 0, 0, 7);
     QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&window(), Qt::Key_Delete);
-    QCOMPARE(m_state->cell(0, 0), 7);
+    QCOMPARE(m_state->map.cell(0, 0), 7);
 
     QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Escape);
     QTest::keyClick(&window(), Qt::Key_Delete);
-    QCOMPARE(m_state->cell(0, 0), 7);
+    QCOMPARE(m_state->map.cell(0, 0), 7);
     QCOMPARE(steps(), 1);
 }
 
@@ -525,19 +524,19 @@ void TestDrawingTools::floatingPaste()
                      std::abs(shown.green() - expected.y()) <= 2,
                  qPrintable(shown.name()));
     }
-    QCOMPARE(m_state->cell(4, 2), 0);
+    QCOMPARE(m_state->map.cell(4, 2), 0);
 
     MouseEvents::press(canvas(), cellCentre(4, 2));
-    QCOMPARE(m_state->cell(4, 2), 40);
-    QCOMPARE(m_state->cell(5, 2), 41);
-    QCOMPARE(m_state->cell(4, 3), 42);
-    QCOMPARE(m_state->cell(5, 3), 43);
+    QCOMPARE(m_state->map.cell(4, 2), 40);
+    QCOMPARE(m_state->map.cell(5, 2), 41);
+    QCOMPARE(m_state->map.cell(4, 3), 42);
+    QCOMPARE(m_state->map.cell(5, 3), 43);
     QCOMPARE(steps(), 1);
     MouseEvents::move(canvas(), cellCentre(10, 2), Qt::LeftButton);
     tick();
     MouseEvents::release(canvas(), cellCentre(10, 2));
-    QCOMPARE(m_state->cell(10, 2), 40);
-    QCOMPARE(m_state->cell(11, 3), 43);
+    QCOMPARE(m_state->map.cell(10, 2), 40);
+    QCOMPARE(m_state->map.cell(11, 3), 43);
 
     // Another tool ends the paste: the selected tile is the brush again.
     QTest::keyClick(&window(), Qt::Key_R);
@@ -546,17 +545,16 @@ void TestDrawingTools::floatingPaste()
 
 void TestDrawingTools::pasteClippedAtTheMapsEdge()
 {
-    m_state->mapWidth = 10;
-    m_state->mapHeight = 5;
+    MapSetup::setSize(m_state->map, 10, 5);
     clipboardText(QStringLiteral("1,2,3\n4,5,6\n"));
     QTest::keyClick(&window(), Qt::Key_Insert, Qt::ShiftModifier);
     MouseEvents::move(canvas(), cellCentre(8, 4));
     MouseEvents::press(canvas(), cellCentre(8, 4));
     MouseEvents::release(canvas(), cellCentre(8, 4));
-    QCOMPARE(m_state->cell(8, 4), 1);
-    QCOMPARE(m_state->cell(9, 4), 2);
-    QCOMPARE(m_state->cell(10, 4), 0);
-    QCOMPARE(m_state->cell(8, 5), 0);
+    QCOMPARE(m_state->map.cell(8, 4), 1);
+    QCOMPARE(m_state->map.cell(9, 4), 2);
+    QCOMPARE(m_state->map.cell(10, 4), 0);
+    QCOMPARE(m_state->map.cell(8, 5), 0);
 }
 
 void TestDrawingTools::pasteOfOneCellPicksItsTile()
@@ -568,7 +566,7 @@ void TestDrawingTools::pasteOfOneCellPicksItsTile()
              QStringLiteral("No. 77"));
     MouseEvents::move(canvas(), cellCentre(6, 6));
     MouseEvents::press(canvas(), cellCentre(6, 6));
-    QCOMPARE(m_state->cell(6, 6), 77);
+    QCOMPARE(m_state->map.cell(6, 6), 77);
     MouseEvents::release(canvas(), cellCentre(6, 6));
     QCOMPARE(steps(), 1);
 }
@@ -582,8 +580,8 @@ void TestDrawingTools::escapeDropsTheFloatingPaste()
     QVERIFY(!m_state->hasStamp());
     // The click paints the selected tile, the brush again.
     click(QPoint(3, 3));
-    QCOMPARE(m_state->cell(3, 3), Tile);
-    QCOMPARE(m_state->cell(4, 3), 0);
+    QCOMPARE(m_state->map.cell(3, 3), Tile);
+    QCOMPARE(m_state->map.cell(4, 3), 0);
     QCOMPARE(steps(), 1);
 }
 
@@ -608,8 +606,8 @@ void TestDrawingTools::pasteRefusesText()
     QVERIFY(!m_state->hasStamp());
     // Nothing floats: the click paints the selected tile alone.
     click(QPoint(3, 3));
-    QCOMPARE(m_state->cell(3, 3), Tile);
-    QCOMPARE(m_state->cell(4, 3), 0);
+    QCOMPARE(m_state->map.cell(3, 3), Tile);
+    QCOMPARE(m_state->map.cell(4, 3), 0);
     QCOMPARE(steps(), 1);
 }
 
@@ -619,12 +617,12 @@ namespace {
 void buildRoom(EditorState &state)
 {
     for (int column = 2; column <= 8; ++column) {
-        state.cell(column, 2) = Wall;
-        state.cell(column, 6) = Wall;
+        MapSetup::setCell(state.map, column, 2, Wall);
+        MapSetup::setCell(state.map, column, 6, Wall);
     }
     for (int row = 2; row <= 6; ++row) {
-        state.cell(2, row) = Wall;
-        state.cell(8, row) = Wall;
+        MapSetup::setCell(state.map, 2, row, Wall);
+        MapSetup::setCell(state.map, 8, row, Wall);
     }
 }
 
@@ -637,10 +635,10 @@ void TestDrawingTools::bucketFillsAClosedRoom()
     click(QPoint(5, 4));
     for (int row = 3; row <= 5; ++row)
         for (int column = 3; column <= 7; ++column)
-            QCOMPARE(m_state->cell(column, row), Tile);
-    QCOMPARE(m_state->cell(1, 1), 0);
-    QCOMPARE(m_state->cell(9, 4), 0);
-    QCOMPARE(std::count(m_state->tileMap.begin(), m_state->tileMap.end(), Tile), 15);
+            QCOMPARE(m_state->map.cell(column, row), Tile);
+    QCOMPARE(m_state->map.cell(1, 1), 0);
+    QCOMPARE(m_state->map.cell(9, 4), 0);
+    QCOMPARE(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Tile), 15);
     QCOMPARE(steps(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(canvasPicture().pixel(cellCentre(5, 4).toPoint()), NumberedSheet::tileColour(Tile));
@@ -656,23 +654,23 @@ void TestDrawingTools::bucketStaysInsideTheSelection()
     drag(QPoint(10, 10), QPoint(12, 11));
     QTest::keyClick(&window(), Qt::Key_F);
     click(QPoint(11, 10));
-    QCOMPARE(std::count(m_state->tileMap.begin(), m_state->tileMap.end(), Tile), 6);
-    QCOMPARE(m_state->cell(12, 11), Tile);
-    QCOMPARE(m_state->cell(13, 11), 0);
+    QCOMPARE(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Tile), 6);
+    QCOMPARE(m_state->map.cell(12, 11), Tile);
+    QCOMPARE(m_state->map.cell(13, 11), 0);
     // A click outside the selection fills nothing.
     click(QPoint(30, 30));
-    QCOMPARE(m_state->cell(30, 30), 0);
+    QCOMPARE(m_state->map.cell(30, 30), 0);
 }
 
 void TestDrawingTools::shiftBucketReplacesEverywhere()
 {
     buildRoom(*m_state);
-    m_state->cell(100, 100) = Wall;
+    MapSetup::setCell(m_state->map, 100, 100, Wall);
     QTest::keyClick(&window(), Qt::Key_F);
     click(QPoint(2, 2), Qt::ShiftModifier);
-    QCOMPARE(std::count(m_state->tileMap.begin(), m_state->tileMap.end(), Wall), 0);
-    QCOMPARE(m_state->cell(100, 100), Tile);
-    QCOMPARE(m_state->cell(5, 4), 0);
+    QCOMPARE(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Wall), 0);
+    QCOMPARE(m_state->map.cell(100, 100), Tile);
+    QCOMPARE(m_state->map.cell(5, 4), 0);
     QCOMPARE(steps(), 1);
 }
 
@@ -682,17 +680,17 @@ void TestDrawingTools::rectangleFillOnRelease()
     MouseEvents::move(canvas(), cellCentre(6, 5));
     MouseEvents::press(canvas(), cellCentre(6, 5));
     MouseEvents::move(canvas(), cellCentre(3, 2), Qt::LeftButton);
-    QCOMPARE(m_state->cell(4, 3), 0);
+    QCOMPARE(m_state->map.cell(4, 3), 0);
     MouseEvents::release(canvas(), cellCentre(3, 2));
-    QCOMPARE(std::count(m_state->tileMap.begin(), m_state->tileMap.end(), Tile), 16);
-    QCOMPARE(m_state->cell(3, 2), Tile);
-    QCOMPARE(m_state->cell(6, 5), Tile);
+    QCOMPARE(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Tile), 16);
+    QCOMPARE(m_state->map.cell(3, 2), Tile);
+    QCOMPARE(m_state->map.cell(6, 5), Tile);
     QCOMPARE(steps(), 1);
 }
 
 void TestDrawingTools::pickTileFromTheMap()
 {
-    m_state->cell(7, 3) = 77;
+    MapSetup::setCell(m_state->map, 7, 3, 77);
     QTest::keyClick(&window(), Qt::Key_I);
     click(QPoint(7, 3));
     QCOMPARE(m_state->selectedTile, 77);
@@ -708,8 +706,8 @@ void TestDrawingTools::pickTileFromTheMap()
 
 void TestDrawingTools::pickTileDragMakesAStamp()
 {
-    m_state->cell(7, 3) = 77;
-    m_state->cell(8, 3) = 78;
+    MapSetup::setCell(m_state->map, 7, 3, 77);
+    MapSetup::setCell(m_state->map, 8, 3, 78);
     QTest::keyClick(&window(), Qt::Key_I);
     drag(QPoint(7, 3), QPoint(8, 4));
     QVERIFY(m_state->hasStamp());
@@ -717,13 +715,13 @@ void TestDrawingTools::pickTileDragMakesAStamp()
 
     QTest::keyClick(&window(), Qt::Key_B);
     click(QPoint(20, 20));
-    QCOMPARE(m_state->cell(20, 20), 77);
-    QCOMPARE(m_state->cell(21, 20), 78);
+    QCOMPARE(m_state->map.cell(20, 20), 77);
+    QCOMPARE(m_state->map.cell(21, 20), 78);
     MouseEvents::press(canvas(), cellCentre(30, 20));
     tick();
     MouseEvents::release(canvas(), cellCentre(30, 20));
-    QCOMPARE(m_state->cell(30, 20), 77);
-    QCOMPARE(m_state->cell(31, 20), 78);
+    QCOMPARE(m_state->map.cell(30, 20), 77);
+    QCOMPARE(m_state->map.cell(31, 20), 78);
 }
 
 QTEST_MAIN(TestDrawingTools)

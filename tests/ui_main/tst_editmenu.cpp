@@ -102,9 +102,9 @@ void TestEditMenu::keysUndoAndRedo()
     MapCommands::fillMap(state);
 
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(state.cell(100, 100), 0);
+    QCOMPARE(state.map.cell(100, 100), 0);
     QTest::keyClick(&window, Qt::Key(redoKey), redoModifiers);
-    QCOMPARE(state.cell(100, 100), 7);
+    QCOMPARE(state.map.cell(100, 100), 7);
 }
 
 void TestEditMenu::undoWhileButtonHeldEndsTheStroke()
@@ -117,16 +117,16 @@ void TestEditMenu::undoWhileButtonHeldEndsTheStroke()
     ticks.tick();
     MouseEvents::move(canvas(), QPointF(52, 20), Qt::LeftButton);
     ticks.tick();
-    QCOMPARE(state.cell(1, 1), 5);
-    QCOMPARE(state.cell(3, 1), 5);
+    QCOMPARE(state.map.cell(1, 1), 5);
+    QCOMPARE(state.map.cell(3, 1), 5);
     QCOMPARE(action("undoAction")->text(), QStringLiteral("&Undo Paint"));
 
     m_editor->trigger("undoAction");
     ticks.tick();
 
     // The whole stroke is gone, and the held button paints no more.
-    QCOMPARE(state.cell(1, 1), 0);
-    QCOMPARE(state.cell(3, 1), 0);
+    QCOMPARE(state.map.cell(1, 1), 0);
+    QCOMPARE(state.map.cell(3, 1), 0);
     expectItems(QStringLiteral("&Undo"), false, QStringLiteral("&Redo Paint"), true);
     MouseEvents::release(canvas(), QPointF(52, 20));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window at start-up: its state, texts, layout and menu bar.
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/MapCommands.h"
 #include "core/state/WindowPlacement.h"
 #include "tests/support/EditorFixture.h"
@@ -63,15 +64,15 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startUpState()
 {
-    QCOMPARE(m_state->mapWidth, 255);
-    QCOMPARE(m_state->mapHeight, 127);
-    QCOMPARE(m_state->mapWidthByte, 255);
-    QCOMPARE(m_state->mapHeightByte, 127);
-    QCOMPARE(m_state->headerByte1, 254);
-    QCOMPARE(m_state->headerByte2, 79);
+    QCOMPARE(m_state->map.width(), 255);
+    QCOMPARE(m_state->map.height(), 127);
+    QCOMPARE(m_state->map.header().widthByte, 255);
+    QCOMPARE(m_state->map.header().heightByte, 127);
+    QCOMPARE(m_state->map.header().headerByte1, 254);
+    QCOMPARE(m_state->map.header().headerByte2, 79);
     QCOMPARE(m_state->selectedTile, 0);
     QCOMPARE(m_state->mapCanvas.size(), QSize(4080, 2032));
-    QVERIFY(std::all_of(m_state->tileMap.begin(), m_state->tileMap.end(),
+    QVERIFY(std::all_of(m_state->map.cells().begin(), m_state->map.cells().end(),
                         [](auto cell) { return cell == 0; }));
     const QWidget *canvas = m_window->findChild<QWidget *>(QStringLiteral("mapCanvas"));
     QCOMPARE(canvas->size(), QSize(4080, 2032));
@@ -118,7 +119,7 @@ void TestMainWindow::windowTitles()
 void TestMainWindow::previewHoldsTileZero()
 {
     const QImage brush = m_state->brushPreview.image().copy(0, 0, 16, 16);
-    const QImage tileZero = m_state->tileSheet.image().copy(0, 0, 16, 16);
+    const QImage tileZero = m_state->map.sheet().image().copy(0, 0, 16, 16);
     QCOMPARE(brush, tileZero);
     QCOMPARE(m_state->mapCanvas.image().copy(4064, 2016, 16, 16), tileZero);
 }
@@ -289,13 +290,13 @@ void TestMainWindow::ctrlCClearsTheMapAfterAsking()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_state->cell(3, 4) = 9;
+    MapSetup::setCell(m_state->map, 3, 4, 9);
 
     QTest::keyClick(m_window, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(m_editor->host.messageBox.asked.size(), 1);
     QCOMPARE(m_editor->host.messageBox.asked.constFirst().prompt, MainWindowTexts::ClearMapPrompt);
-    QCOMPARE(m_state->cell(3, 4), 0);
+    QCOMPARE(m_state->map.cell(3, 4), 0);
 }
 
 void TestMainWindow::itemsWithSecondKeys_data()

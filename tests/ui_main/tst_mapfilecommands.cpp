@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "host/QtFileDialog.h"
 #include "mapfile/MapFileFormat.h"
 #include "tests/support/EditorFixture.h"
@@ -48,7 +49,7 @@ struct Editor : EditorFixture
 struct Snapshot
 {
     explicit Snapshot(const EditorState &state)
-        : file(MapFile::encode(state)), width(state.mapWidth), height(state.mapHeight),
+        : file(MapFile::encode(state.map)), width(state.map.width()), height(state.map.height()),
           canvas(state.mapCanvas.image()), mapPanel(state.statusText(EditorState::MapPanel)),
           sizePanel(state.statusText(EditorState::SizePanel))
     {
@@ -63,9 +64,9 @@ struct Snapshot
 
 void compareUnchanged(const EditorState &state, const Snapshot &before)
 {
-    QCOMPARE(MapFile::encode(state), before.file);
-    QCOMPARE(int(state.mapWidth), before.width);
-    QCOMPARE(int(state.mapHeight), before.height);
+    QCOMPARE(MapFile::encode(state.map), before.file);
+    QCOMPARE(int(state.map.width()), before.width);
+    QCOMPARE(int(state.map.height()), before.height);
     QCOMPARE(state.mapCanvas.image(), before.canvas);
     QCOMPARE(state.statusText(EditorState::MapPanel), before.mapPanel);
     QCOMPARE(state.statusText(EditorState::SizePanel), before.sizePanel);
@@ -112,7 +113,7 @@ void TestMapFileCommands::loadMapShowsTheFile()
     const QByteArray file = mapBytes(255, 40, 3);
     TestFiles::write(path, file);
     Editor editor;
-    editor.state.tileSheet.setPicture(NumberedSheet::sheet());
+    editor.state.map.setSheet(NumberedSheet::sheet());
     editor.scrollBar("horizontalBar")->setValue(5);
     editor.scrollBar("verticalBar")->setValue(3);
     QCOMPARE(editor.canvas()->pos(), QPoint(-500, -105));
@@ -127,8 +128,8 @@ void TestMapFileCommands::loadMapShowsTheFile()
     QCOMPARE(shown.filter, MapFilter);
     QVERIFY(editor.host.messageBox.asked.isEmpty());
 
-    QCOMPARE(int(editor.state.mapWidth), 256);
-    QCOMPARE(int(editor.state.mapHeight), 128);
+    QCOMPARE(int(editor.state.map.width()), 256);
+    QCOMPARE(int(editor.state.map.height()), 128);
     QCOMPARE(editor.state.mapCanvas.size(), QSize(4096, 656));
     QCOMPARE(editor.canvas()->size(), QSize(4096, 656));
     QCOMPARE(editor.panel("mapPanel"), QStringLiteral("Map: forest.map"));
@@ -165,8 +166,8 @@ void TestMapFileCommands::saveMapWritesTheMap()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.map"));
     Editor editor;
-    editor.state.cell(2, 3) = 77;
-    editor.state.cell(255, 127) = 9;
+    MapSetup::setCell(editor.state.map, 2, 3, 77);
+    MapSetup::setCell(editor.state.map, 255, 127, 9);
     const Snapshot before(editor.state);
     editor.host.fileDialog.answers = {path};
 
@@ -191,7 +192,7 @@ void TestMapFileCommands::cancelChangesNothing()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("after-cancel.map"));
     Editor editor;
-    editor.state.cell(5, 5) = 123;
+    MapSetup::setCell(editor.state.map, 5, 5, 123);
     const Snapshot before(editor.state);
     editor.host.fileDialog.answers = {QString(), QString(), path};
 

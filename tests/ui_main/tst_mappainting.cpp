@@ -2,6 +2,7 @@
 // Painting with the mouse on the canvas, and moving the view with the scroll
 // bars and jump buttons.
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/MouseEvents.h"
@@ -143,7 +144,7 @@ void TestMapPainting::heldButtonPaints()
 {
     QFETCH(Qt::MouseButton, button);
     pickTile(34);
-    const QImage tile34 = m_state->tileSheet.image().copy(32, 16, 16, 16);
+    const QImage tile34 = m_state->map.sheet().image().copy(32, 16, 16, 16);
 
     MouseEvents::move(canvas(), QPointF(37.5, 20));
     MouseEvents::press(canvas(), QPointF(37.5, 20), button);
@@ -153,9 +154,9 @@ void TestMapPainting::heldButtonPaints()
     MouseEvents::release(canvas(), QPointF(70, 20), button);
 
     // The cell passed over between the two ticks is painted too.
-    QCOMPARE(m_state->cell(2, 1), 34);
-    QCOMPARE(m_state->cell(3, 1), 34);
-    QCOMPARE(m_state->cell(4, 1), 34);
+    QCOMPARE(m_state->map.cell(2, 1), 34);
+    QCOMPARE(m_state->map.cell(3, 1), 34);
+    QCOMPARE(m_state->map.cell(4, 1), 34);
     QCOMPARE(m_state->mapCanvas.image().copy(32, 16, 16, 16), tile34);
     QCOMPARE(m_state->mapCanvas.image().copy(48, 16, 16, 16), tile34);
     QCOMPARE(m_state->mapCanvas.image().copy(64, 16, 16, 16), tile34);
@@ -163,7 +164,7 @@ void TestMapPainting::heldButtonPaints()
     // Released: later ticks paint nothing more.
     MouseEvents::move(canvas(), QPointF(100, 20));
     m_ticks->tick();
-    QCOMPARE(m_state->cell(6, 1), 0);
+    QCOMPARE(m_state->map.cell(6, 1), 0);
 }
 
 // A click that is over before the first tick (a touchpad's tap) paints the
@@ -176,20 +177,19 @@ void TestMapPainting::pressAndReleaseBetweenTicksPaintsOnce()
     MouseEvents::press(canvas(), QPointF(40, 40));
     MouseEvents::release(canvas(), QPointF(40, 40));
 
-    QCOMPARE(m_state->cell(2, 2), 34);
+    QCOMPARE(m_state->map.cell(2, 2), 34);
     QCOMPARE(m_state->mapCanvas.image().copy(32, 32, 16, 16),
-             m_state->tileSheet.image().copy(32, 16, 16, 16));
+             m_state->map.sheet().image().copy(32, 16, 16, 16));
     QCOMPARE(m_state->history.stack().count(), stepsBefore + 1);
 
     MouseEvents::move(canvas(), QPointF(100, 40));
     m_ticks->tick();
-    QCOMPARE(m_state->cell(6, 2), 0);
+    QCOMPARE(m_state->map.cell(6, 2), 0);
 }
 
 void TestMapPainting::dragPastMapEdgePaintsNothingOutside()
 {
-    m_state->mapWidth = 10;
-    m_state->mapHeight = 5;
+    MapSetup::setSize(m_state->map, 10, 5);
     resetMap(*m_state);
     pickTile(34);
 
@@ -202,15 +202,15 @@ void TestMapPainting::dragPastMapEdgePaintsNothingOutside()
     m_ticks->tick();
     MouseEvents::release(canvas(), QPointF(150, 90));
 
-    QCOMPARE(m_state->cell(9, 2), 34);
-    QCOMPARE(m_state->cell(10, 2), 0);
-    QCOMPARE(m_state->cell(9, 5), 0);
+    QCOMPARE(m_state->map.cell(9, 2), 34);
+    QCOMPARE(m_state->map.cell(10, 2), 0);
+    QCOMPARE(m_state->map.cell(9, 5), 0);
     // The stroke's way back into the map may paint cells inside it; none
     // outside it is ever painted.
     for (int row = 0; row < Tiles::GridRows; ++row)
         for (int column = 0; column < Tiles::GridColumns; ++column)
             if (column >= 10 || row >= 5)
-                QCOMPARE(m_state->cell(column, row), 0);
+                QCOMPARE(m_state->map.cell(column, row), 0);
     QCOMPARE(cursorPanel(), QStringLiteral("Cursor Loc: 9, 5"));
 }
 
@@ -234,7 +234,7 @@ void TestMapPainting::paintedCellAloneIsRepainted()
     MouseEvents::release(canvas(), at);
     m_ticks->tick();
 
-    QCOMPARE(m_state->cell(2, 1), 34);
+    QCOMPARE(m_state->map.cell(2, 1), 34);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.painted, QRegion(cell), 10000);
 }
 
@@ -250,8 +250,8 @@ void TestMapPainting::lostReleaseStopsPainting()
     MouseEvents::move(canvas(), QPointF(100, 40));
     m_ticks->tick();
 
-    QCOMPARE(m_state->cell(2, 2), 34);
-    QCOMPARE(m_state->cell(6, 2), 0);
+    QCOMPARE(m_state->map.cell(2, 2), 34);
+    QCOMPARE(m_state->map.cell(6, 2), 0);
     QCOMPARE(cursorPanel(), QStringLiteral("Cursor Loc: 6, 2"));
 }
 
@@ -268,10 +268,10 @@ void TestMapPainting::windowTakingOverStopsPainting()
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    m_state->cell(2, 2) = 0;
+    MapSetup::setCell(m_state->map, 2, 2, 0);
     m_ticks->tick();
 
-    QCOMPARE(m_state->cell(2, 2), 0);
+    QCOMPARE(m_state->map.cell(2, 2), 0);
 }
 
 void TestMapPainting::trackingKeepsLastCellWhenPointerLeaves()
@@ -333,8 +333,7 @@ void TestMapPainting::viewportShowsMapThenGrey()
     QFETCH(QSize, mapSize);
     QFETCH(QPoint, steps);
     QFETCH(QSize, visible);
-    m_state->mapWidth = static_cast<std::int16_t>(mapSize.width());
-    m_state->mapHeight = static_cast<std::int16_t>(mapSize.height());
+    MapSetup::setSize(m_state->map, static_cast<std::int16_t>(mapSize.width()), static_cast<std::int16_t>(mapSize.height()));
     resetMap(*m_state);
     bar("horizontalBar")->setValue(steps.x());
     bar("verticalBar")->setValue(steps.y());

@@ -3,6 +3,7 @@
 // stores, how the canvas draws tiles and the grid, the View menu's keys and
 // level, and scrolling by the bars and the wheel.
 #include "core/edit/TilePicking.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/TileSetFile.h"
 #include "core/state/EditorState.h"
 #include "tests/support/EditorFixture.h"
@@ -138,8 +139,8 @@ void TestMapView::pointerNamesAndPaintsTheCellUnderIt()
     tick();
     MouseEvents::release(canvas(), onCanvas);
 
-    QCOMPARE(m_state->cell(cell.x(), cell.y()), Tile);
-    QCOMPARE(std::count(m_state->tileMap.begin(), m_state->tileMap.end(), Tile), 1);
+    QCOMPARE(m_state->map.cell(cell.x(), cell.y()), Tile);
+    QCOMPARE(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Tile), 1);
     QCoreApplication::processEvents();
     const QPoint pixel(int(at.x()), int(at.y()));
     QCOMPARE(view().pixel(pixel), NumberedSheet::tileColour(Tile));
@@ -156,7 +157,7 @@ void TestMapView::tilesDrawnByWholePixels_data()
 void TestMapView::tilesDrawnByWholePixels()
 {
     QFETCH(int, percent);
-    const QImage sheet = m_state->tileSheet.image();
+    const QImage sheet = m_state->map.sheet().image();
     // A tile with detail of its own on the built-in sheet.
     TileSetFile::useBuiltInSheet(*m_state, sheet);
     QImage detailed(16, 16, QImage::Format_RGB32);
@@ -350,7 +351,7 @@ void TestMapView::gridNeverInTheBitmap()
 {
     QVERIFY(QTest::qWaitForWindowActive(&m_editor->window));
     QTemporaryDir dir;
-    m_state->cell(3, 2) = Tile;
+    MapSetup::setCell(m_state->map, 3, 2, Tile);
     TileSetFile::useTileSheet(*m_state, NumberedSheet::sheet(), QStringLiteral("numbered"));
     m_editor->trigger("showGridAction");
     zoomTo(400);

@@ -89,11 +89,11 @@ void TestOpeningFiles::openedAsLoadMapOrLoadTiles()
     editor.window.openFile(map ? editor.mapPath : editor.picturePath);
     QVERIFY(editor.host.messageBox.asked.isEmpty());
     if (map) {
-        QCOMPARE(MapFile::encode(editor.state), mapBytes(3));
+        QCOMPARE(MapFile::encode(editor.state.map), mapBytes(3));
         QCOMPARE(editor.state.statusText(EditorState::MapPanel), QStringLiteral("Map: forest.map"));
         QVERIFY(!editor.window.isWindowModified());
     } else {
-        QCOMPARE(editor.state.tileSheet.image().pixel(16 * 5 + 3, 3),
+        QCOMPARE(editor.state.map.sheet().image().pixel(16 * 5 + 3, 3),
                  NumberedSheet::sheet().pixel(16 * 5 + 3, 3));
         QCOMPARE(editor.state.pickerCaption(), QStringLiteral("Using tiles.png TileSet"));
     }
@@ -122,14 +122,14 @@ void TestOpeningFiles::badFilesGetTheCommandsMessages()
     const QString path = editor.folder.filePath(name);
     if (!content.isEmpty())
         TestFiles::write(path, content);
-    const QByteArray before = MapFile::encode(editor.state);
+    const QByteArray before = MapFile::encode(editor.state.map);
 
     editor.window.openFile(path);
 
     QCOMPARE(editor.host.messageBox.asked.size(), 1);
     QCOMPARE(editor.host.messageBox.asked.constFirst().prompt,
              message.contains(QLatin1String("%1")) ? message.arg(path) : message);
-    QCOMPARE(MapFile::encode(editor.state), before);
+    QCOMPARE(MapFile::encode(editor.state.map), before);
     QVERIFY(!editor.window.isWindowModified());
     QVERIFY(editor.host.fileDialog.shown.isEmpty());
 }
@@ -152,7 +152,7 @@ void TestOpeningFiles::dropsOnEitherWindow()
     QWidget &target = onPicker ? static_cast<QWidget &>(editor.window.picker()) : editor.window;
     dropFile(target, map ? editor.mapPath : editor.picturePath);
     if (map)
-        QTRY_COMPARE_WITH_TIMEOUT(MapFile::encode(editor.state), mapBytes(3), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(MapFile::encode(editor.state.map), mapBytes(3), 5000);
     else
         QTRY_COMPARE_WITH_TIMEOUT(editor.state.pickerCaption(),
                                   QStringLiteral("Using tiles.png TileSet"), 5000);
@@ -185,7 +185,7 @@ void TestOpeningFiles::recentMaps()
     Q_EMIT menu->aboutToShow();
     menu->actions().at(0)->trigger();
     QCOMPARE(editor.host.messageBox.asked.size(), 1);
-    QCOMPARE(MapFile::encode(editor.state), mapBytes(3));
+    QCOMPARE(MapFile::encode(editor.state.map), mapBytes(3));
 
     // Kept for the next run, and never more than eight.
     for (int i = 0; i < 9; ++i) {

@@ -124,14 +124,14 @@ void TestRecovery::copyFollowsUnsavedChanges()
         editor.tick();
         std::optional<RecoveryCopy::Contents> written = readCopy(copy);
         QVERIFY(written);
-        QCOMPARE(written->mapFile, MapFile::encode(editor.state));
+        QCOMPARE(written->mapFile, MapFile::encode(editor.state.map));
         QVERIFY(written->tileSheet.isNull());
         QCOMPARE(written->mapText, QStringLiteral("Map: Blank Map"));
 
         // Every tick writes what changed since.
         paintCell(editor.state, 5, 6, 11);
         editor.tick();
-        QCOMPARE(readCopy(copy)->mapFile, MapFile::encode(editor.state));
+        QCOMPARE(readCopy(copy)->mapFile, MapFile::encode(editor.state.map));
 
         // Back as saved, nothing is left to recover.
         editor.state.history.undo();
@@ -165,7 +165,7 @@ void TestRecovery::copyHoldsAnOwnSheet()
     editor.tick();
     const std::optional<RecoveryCopy::Contents> written = readCopy(editor.keeper.copyPath());
     QVERIFY(written);
-    QCOMPARE(written->tileSheet, editor.state.tileSheet.image());
+    QCOMPARE(written->tileSheet, editor.state.map.sheet().image());
     QCOMPARE(written->pickerCaption, QStringLiteral("Using numbers.bmp TileSet"));
 }
 
@@ -188,8 +188,8 @@ void TestRecovery::offeredCopyAnswered()
         TileSetFile::useTileSheet(killed.state, NumberedSheet::sheet(),
                                   QStringLiteral("numbers.bmp"));
         paintCell(killed.state, 7, 2, 200);
-        painted = MapFile::encode(killed.state);
-        sheet = killed.state.tileSheet.image();
+        painted = MapFile::encode(killed.state.map);
+        sheet = killed.state.map.sheet().image();
         killed.tick();
         QVERIFY(QFile::copy(killed.keeper.copyPath(), folder.filePath(QStringLiteral("kept"))));
     }
@@ -198,7 +198,7 @@ void TestRecovery::offeredCopyAnswered()
     QFile::remove(folder.filePath(QStringLiteral("kept")));
 
     RecoveringEditor next(folder.path());
-    const QByteArray startMap = MapFile::encode(next.state);
+    const QByteArray startMap = MapFile::encode(next.state.map);
     next.host.messageBox.answers = {answer};
     next.keeper.offerLeftCopies();
 
@@ -209,14 +209,14 @@ void TestRecovery::offeredCopyAnswered()
     QVERIFY(asked.prompt.startsWith(QStringLiteral("The editor did not end normally")));
     QVERIFY(!QFileInfo::exists(left));
     if (answer == Answer::Yes) {
-        QCOMPARE(MapFile::encode(next.state), painted);
-        QCOMPARE(next.state.tileSheet.image(), sheet);
+        QCOMPARE(MapFile::encode(next.state.map), painted);
+        QCOMPARE(next.state.map.sheet().image(), sheet);
         QCOMPARE(next.state.pickerCaption(), QStringLiteral("Using numbers.bmp TileSet"));
         QVERIFY(next.window.isWindowModified());
         // Kept at once as this editor's own copy.
         QCOMPARE(readCopy(next.keeper.copyPath())->mapFile, painted);
     } else {
-        QCOMPARE(MapFile::encode(next.state), startMap);
+        QCOMPARE(MapFile::encode(next.state.map), startMap);
         QVERIFY(!next.window.isWindowModified());
         QVERIFY(filesIn(folder.path()).isEmpty());
     }
@@ -236,7 +236,7 @@ void TestRecovery::damagedCopyMovedAside()
     const QString left = leaveCopy(folder.path(), bytes);
 
     RecoveringEditor next(folder.path());
-    const QByteArray startMap = MapFile::encode(next.state);
+    const QByteArray startMap = MapFile::encode(next.state.map);
     next.keeper.offerLeftCopies();
 
     QCOMPARE(next.host.messageBox.asked.size(), 1);
@@ -244,7 +244,7 @@ void TestRecovery::damagedCopyMovedAside()
     QCOMPARE(told.buttons, Buttons::Ok);
     QVERIFY(told.prompt.contains(QDir::toNativeSeparators(left)));
     QVERIFY(told.prompt.contains(RecoveryCopy::Damaged));
-    QCOMPARE(MapFile::encode(next.state), startMap);
+    QCOMPARE(MapFile::encode(next.state.map), startMap);
     QVERIFY(!QFileInfo::exists(left));
     const QString aside = QString(left).replace(QStringLiteral(".recovery"), QStringLiteral(".damaged"));
     QVERIFY(told.prompt.contains(QDir::toNativeSeparators(aside)));
@@ -263,7 +263,7 @@ void TestRecovery::recoveredStartUpMapIsAsItWas()
     const QString left = killAfter(folder.path(), [&](RecoveringEditor &killed) {
         TilePicking::pickTile(killed.state, {13, 2});
         paintCell(killed.state, 4, 3, 77);
-        painted = MapFile::encode(killed.state);
+        painted = MapFile::encode(killed.state.map);
         panels = panelTexts(killed);
         canvas = killed.state.mapCanvas.image();
     });
@@ -275,14 +275,14 @@ void TestRecovery::recoveredStartUpMapIsAsItWas()
     next.host.messageBox.answers = {Answer::Yes};
     next.keeper.offerLeftCopies();
 
-    QCOMPARE(MapFile::encode(next.state), painted);
-    QCOMPARE(next.state.mapWidth, 255);
-    QCOMPARE(next.state.mapHeight, 127);
+    QCOMPARE(MapFile::encode(next.state.map), painted);
+    QCOMPARE(next.state.map.width(), 255);
+    QCOMPARE(next.state.map.height(), 127);
     QCOMPARE(next.state.mapCanvas.image(), canvas);
     QCOMPARE(panelTexts(next), panels);
     QVERIFY(next.window.isWindowModified());
     QCOMPARE(next.state.selectedTile, 77);
-    const QImage tile77 = next.state.tileSheet.image().copy(13 * 16, 2 * 16, 16, 16);
+    const QImage tile77 = next.state.map.sheet().image().copy(13 * 16, 2 * 16, 16, 16);
     QCOMPARE(next.state.brushPreview.image().copy(0, 0, 16, 16), tile77);
     const TilePicker &picker = next.window.picker();
     QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("selectedNumber"))->text(),
@@ -305,9 +305,9 @@ void TestRecovery::copyOfAnEarlierVersionLoads()
     next.host.messageBox.answers = {Answer::Yes};
     next.keeper.offerLeftCopies();
 
-    QCOMPARE(next.state.mapWidth, 256);
-    QCOMPARE(next.state.mapHeight, 128);
-    QCOMPARE(next.state.cell(7, 2), 200);
+    QCOMPARE(next.state.map.width(), 256);
+    QCOMPARE(next.state.map.height(), 128);
+    QCOMPARE(next.state.map.cell(7, 2), 200);
     QCOMPARE(next.state.pickerCaption(), QStringLiteral("Using flat.png TileSet"));
     QCOMPARE(panelTexts(next),
              (QStringList{QStringLiteral("Map: Blank Map"), QStringLiteral("Size: 256x128"),

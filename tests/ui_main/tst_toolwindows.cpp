@@ -4,6 +4,7 @@
 // active before it, with every kind of brush and every tool, even when the
 // pointer never moved over the map since the tile was picked.
 #include "core/render/TileGeometry.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/EditorState.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/MouseEvents.h"
@@ -154,11 +155,11 @@ QString gridMismatch(const EditorState &state, const Tiles2D &brush, const std::
                 if (dy >= 0 && dy < int(brush.size()) && dx >= 0 && dx < int(brush[dy].size()))
                     expected = brush[dy][dx];
             }
-            if (state.cell(column, row) != expected)
+            if (state.map.cell(column, row) != expected)
                 return QStringLiteral("cell %1, %2 holds %3, not %4")
                     .arg(column)
                     .arg(row)
-                    .arg(state.cell(column, row))
+                    .arg(state.map.cell(column, row))
                     .arg(expected);
         }
     }
@@ -206,11 +207,11 @@ void TestToolWindows::editKeysInThePicker()
     TilePicker &picker = editor.window.picker();
 
     QTest::keyClick(&picker, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(editor.state.cell(10, 10), 5);
+    QCOMPARE(editor.state.map.cell(10, 10), 5);
     QTest::keyClick(&picker, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(editor.state.cell(10, 10), 0);
+    QCOMPARE(editor.state.map.cell(10, 10), 0);
     QTest::keyClick(&picker, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(editor.state.cell(10, 10), 5);
+    QCOMPARE(editor.state.map.cell(10, 10), 5);
 }
 
 void TestToolWindows::activatingPressPaints_data()
@@ -252,7 +253,7 @@ void TestToolWindows::activatingPressPaints()
     const QImage &canvas = editor.state.mapCanvas.image();
     const QSize tile(Tiles::TileSize, Tiles::TileSize);
     QCOMPARE(canvas.copy(QRect(First * Tiles::TileSize, tile)),
-             editor.state.tileSheet.image().copy(
+             editor.state.map.sheet().image().copy(
                  QRect(Tiles::sheetOrigin(tiles.front().front()), tile)));
     // The press moved the outline and the status to its cell.
     QCOMPARE(editor.find<QWidget>("cellOutline")->pos(), First * Tiles::TileSize);
@@ -292,9 +293,9 @@ void TestToolWindows::otherToolsActAtOnce()
     case DrawTool::BucketFill:
         editor.trigger("bucketFillAction");
         editor.drag(First, First);
-        QCOMPARE(editor.state.cell(First.x(), First.y()), 9);
-        QCOMPARE(editor.state.cell(0, 0), 9);
-        QCOMPARE(editor.state.cell(254, 126), 9);
+        QCOMPARE(editor.state.map.cell(First.x(), First.y()), 9);
+        QCOMPARE(editor.state.map.cell(0, 0), 9);
+        QCOMPARE(editor.state.map.cell(254, 126), 9);
         break;
     case DrawTool::RectangleFill: {
         editor.trigger("rectangleFillAction");
@@ -309,13 +310,13 @@ void TestToolWindows::otherToolsActAtOnce()
         editor.trigger("selectAction");
         editor.drag(First, corner);
         editor.trigger("deleteAction");
-        QCOMPARE(editor.state.cell(First.x(), First.y()), 0);
-        QCOMPARE(editor.state.cell(corner.x(), corner.y()), 0);
-        QCOMPARE(editor.state.cell(corner.x() + 1, corner.y()), 9);
-        QCOMPARE(editor.state.cell(First.x() - 1, First.y()), 9);
+        QCOMPARE(editor.state.map.cell(First.x(), First.y()), 0);
+        QCOMPARE(editor.state.map.cell(corner.x(), corner.y()), 0);
+        QCOMPARE(editor.state.map.cell(corner.x() + 1, corner.y()), 9);
+        QCOMPARE(editor.state.map.cell(First.x() - 1, First.y()), 9);
         break;
     case DrawTool::PickTile:
-        editor.state.cell(First.x(), First.y()) = 77;
+        MapSetup::setCell(editor.state.map, First.x(), First.y(), 77);
         editor.trigger("pickTileAction");
         editor.drag(First, First);
         QCOMPARE(int(editor.state.selectedTile), 77);

@@ -118,7 +118,7 @@ void TestUnsavedChanges::markFollowsTheHistory()
     editor.trigger("loadMapAction");
     QCOMPARE(editor.host.messageBox.asked.size(), 1); // the question, nothing else
     QVERIFY(!editor.window.isWindowModified());
-    QCOMPARE(editor.state.cell(0, 0), 7);
+    QCOMPARE(editor.state.map.cell(0, 0), 7);
 }
 
 void TestUnsavedChanges::markGoesBackToTheCleanState_data()
@@ -147,7 +147,7 @@ void TestUnsavedChanges::markGoesBackToTheCleanState()
     if (cleanBy == QLatin1String("new map")) {
         MapCommands::applyNewMap(editor.state, {40, 25});
     } else if (cleanBy == QLatin1String("load map")) {
-        TestFiles::write(path, MapFile::encode(editor.state));
+        TestFiles::write(path, MapFile::encode(editor.state.map));
         stroke(editor, ticks, 5, 11);
         editor.host.messageBox.answers = {Answer::Discard};
         editor.host.fileDialog.answers = {path};
@@ -157,7 +157,7 @@ void TestUnsavedChanges::markGoesBackToTheCleanState()
         editor.trigger("saveMapAction");
     }
     QCOMPARE(shownTitle(editor.window), Title);
-    const QByteArray clean = MapFile::encode(editor.state);
+    const QByteArray clean = MapFile::encode(editor.state.map);
     const bool stepsBefore = editor.state.history.stack().index() > 0;
 
     stroke(editor, ticks, 2, 34);
@@ -166,7 +166,7 @@ void TestUnsavedChanges::markGoesBackToTheCleanState()
     editor.trigger("undoAction");
     QCOMPARE(shownTitle(editor.window), Title + QLatin1Char('*'));
     editor.trigger("undoAction");
-    QCOMPARE(MapFile::encode(editor.state), clean);
+    QCOMPARE(MapFile::encode(editor.state.map), clean);
     QCOMPARE(shownTitle(editor.window), Title);
 
     editor.trigger("redoAction");
@@ -208,7 +208,7 @@ void TestUnsavedChanges::everyPathAsks()
 
     ChangedEditor editor;
     editor.window.show();
-    const QByteArray changed = MapFile::encode(editor.state);
+    const QByteArray changed = MapFile::encode(editor.state.map);
     QTemporaryDir folder;
     const QString savedPath = folder.filePath(QStringLiteral("kept.map"));
     editor.host.messageBox.answers = {answer};
@@ -221,7 +221,7 @@ void TestUnsavedChanges::everyPathAsks()
     QByteArray other = changed;
     other[100] = char(42);
     TestFiles::write(otherPath, other);
-    const auto opened = [&] { return MapFile::encode(editor.state) == other; };
+    const auto opened = [&] { return MapFile::encode(editor.state.map) == other; };
 
     // Each command, and how to tell that it went on past the question.
     const auto trigger = [&](const char *action) { return [&editor, action] { editor.trigger(action); }; };
@@ -260,7 +260,7 @@ void TestUnsavedChanges::everyPathAsks()
     if (answer == Answer::Save)
         QCOMPARE(TestFiles::readAll(savedPath), changed);
     if (!goesOn) {
-        QCOMPARE(MapFile::encode(editor.state), changed);
+        QCOMPARE(MapFile::encode(editor.state.map), changed);
         QVERIFY(editor.window.isWindowModified());
     }
 }
@@ -269,7 +269,7 @@ void TestUnsavedChanges::failedSaveCancelsTheQuit()
 {
     ChangedEditor editor;
     editor.window.show();
-    const QByteArray changed = MapFile::encode(editor.state);
+    const QByteArray changed = MapFile::encode(editor.state.map);
     QTemporaryDir folder;
     const QString plain = folder.filePath(QStringLiteral("plain.map"));
     TestFiles::write(plain, QByteArray("x"));
@@ -281,7 +281,7 @@ void TestUnsavedChanges::failedSaveCancelsTheQuit()
     QVERIFY(editor.window.isVisible());
     QCOMPARE(editor.host.messageBox.asked.size(), 2);
     QVERIFY(editor.host.messageBox.asked.at(1).prompt.contains(QStringLiteral("could not be saved")));
-    QCOMPARE(MapFile::encode(editor.state), changed);
+    QCOMPARE(MapFile::encode(editor.state.map), changed);
     QVERIFY(editor.window.isWindowModified());
 
     // A cancelled Save Map dialog cancels the quit as well.

@@ -4,6 +4,7 @@
 // Qt's readers return a picture for many of them, with the rows the file
 // lacks showing whatever memory held before.
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/TileSetFile.h"
 #include "tests/support/BitmapFiles.h"
@@ -83,8 +84,7 @@ struct Editor : EditorFixture
     {
         for (int row = 0; row < Tiles::GridRows; ++row)
             for (int column = 0; column < Tiles::GridColumns; ++column)
-                state.cell(column, row) = static_cast<std::uint8_t>(column * 3 + row);
-        redrawMap(state);
+                MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>(column * 3 + row));
     }
     void loadTiles(const QString &path)
     {
@@ -96,7 +96,7 @@ struct Editor : EditorFixture
 struct Snapshot
 {
     explicit Snapshot(const Editor &editor)
-        : grid(editor.state.tileMap), sheet(editor.state.tileSheet.image()),
+        : grid(editor.state.map.cells()), sheet(editor.state.map.sheet().image()),
           canvas(editor.state.mapCanvas.image()), brush(editor.state.brushPreview.image()),
           caption(editor.window.picker().windowTitle())
     {

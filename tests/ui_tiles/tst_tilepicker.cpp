@@ -108,9 +108,9 @@ void TestTilePicker::pressSelectsTrackedTile()
     QCOMPARE(m_window->picker().findChild<QLabel *>(QStringLiteral("selectedNumber"))->text(),
              QStringLiteral("No. 34"));
     QCOMPARE(m_state->brushPreview.image().copy(0, 0, 16, 16),
-             m_state->tileSheet.image().copy(32, 16, 16, 16));
+             m_state->map.sheet().image().copy(32, 16, 16, 16));
     QVERIFY(m_state->brushPreview.image().copy(0, 0, 16, 16) !=
-            m_state->tileSheet.image().copy(0, 0, 16, 16));
+            m_state->map.sheet().image().copy(0, 0, 16, 16));
 }
 
 void TestTilePicker::pressWithoutMovementSelectsTileZero()
@@ -119,7 +119,7 @@ void TestTilePicker::pressWithoutMovementSelectsTileZero()
     MouseEvents::press(sheet(), QPointF(300, 100));
     QCOMPARE(m_state->selectedTile, 0);
     QCOMPARE(m_state->brushPreview.image().copy(0, 0, 16, 16),
-             m_state->tileSheet.image().copy(0, 0, 16, 16));
+             m_state->map.sheet().image().copy(0, 0, 16, 16));
 }
 
 void TestTilePicker::dragBeyondSheetMovesOutlineOnly()
@@ -148,7 +148,7 @@ void TestTilePicker::pressAfterDragBeyondSheetSelectsPressedTile()
 
     QCOMPARE(m_state->selectedTile, 34);
     QCOMPARE(m_state->brushPreview.image().copy(0, 0, 16, 16),
-             m_state->tileSheet.image().copy(32, 16, 16, 16));
+             m_state->map.sheet().image().copy(32, 16, 16, 16));
     QCOMPARE(outline()->pos(), QPoint(32, 16));
 }
 
@@ -219,7 +219,7 @@ void TestTilePicker::shiftDragMakesAStamp()
     QCOMPARE(m_state->selectedTile, Tiles::tileAt(topLeft.x(), topLeft.y()));
     QCOMPARE(outline()->geometry(), QRect(topLeft * 16, stamp * 16));
     QCOMPARE(m_state->brushPreview.image().copy(0, 0, 16, 16),
-             m_state->tileSheet.image().copy(QRect(topLeft * 16, QSize(16, 16))));
+             m_state->map.sheet().image().copy(QRect(topLeft * 16, QSize(16, 16))));
     QCOMPARE(m_window->picker().findChild<QLabel *>(QStringLiteral("selectedNumber"))->text(),
              QStringLiteral("No. %1").arg(Tiles::tileAt(topLeft.x(), topLeft.y())));
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/LoadedMap.h"
+#include "tests/support/MapSetup.h"
 #include "cli/TileSheet.h"
 #include "core/edit/MapCommands.h"
 #include "core/edit/Painting.h"
@@ -123,8 +124,7 @@ struct Editor : EditorFixture
     {
         for (int row = 0; row < Tiles::GridRows; ++row)
             for (int column = 0; column < Tiles::GridColumns; ++column)
-                state.cell(column, row) = static_cast<std::uint8_t>(column + row * 5);
-        redrawMap(state);
+                MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>(column + row * 5));
     }
     void loadTiles(const QStringList &answers)
     {
@@ -137,7 +137,7 @@ struct Editor : EditorFixture
 struct Snapshot
 {
     explicit Snapshot(const Editor &editor)
-        : sheet(editor.state.tileSheet.image()), canvas(editor.state.mapCanvas.image()),
+        : sheet(editor.state.map.sheet().image()), canvas(editor.state.mapCanvas.image()),
           brush(editor.state.brushPreview.image()), caption(editor.window.picker().windowTitle())
     {
     }
@@ -149,7 +149,7 @@ struct Snapshot
 
 void compareUnchanged(const Editor &editor, const Snapshot &before)
 {
-    QCOMPARE(editor.state.tileSheet.image(), before.sheet);
+    QCOMPARE(editor.state.map.sheet().image(), before.sheet);
     QCOMPARE(editor.state.mapCanvas.image(), before.canvas);
     QCOMPARE(editor.state.brushPreview.image(), before.brush);
     QCOMPARE(editor.window.picker().windowTitle(), before.caption);
@@ -220,12 +220,12 @@ void TestTileSetLoading::loadTilesUsesThePicture()
     QCOMPARE(shown.flags, 4096);
     QVERIFY(editor.host.messageBox.asked.isEmpty());
 
-    const QImage sheet = sheetFrom(picture, editor.state.tileSheet.background());
-    QCOMPARE(editor.state.tileSheet.image(), sheet);
+    const QImage sheet = sheetFrom(picture, editor.state.map.sheet().background());
+    QCOMPARE(editor.state.map.sheet().image(), sheet);
     const QImage &canvas = editor.state.mapCanvas.image();
-    for (int row = 0; row < editor.state.mapHeight; ++row)
-        for (int column = 0; column < editor.state.mapWidth; ++column) {
-            const int tile = editor.state.cell(column, row);
+    for (int row = 0; row < editor.state.map.height(); ++row)
+        for (int column = 0; column < editor.state.map.width(); ++column) {
+            const int tile = editor.state.map.cell(column, row);
             if (block(canvas, Tiles::cellOrigin(column, row)) !=
                 block(sheet, Tiles::sheetOrigin(tile)))
                 QFAIL(qPrintable(QStringLiteral("cell %1, %2").arg(column).arg(row)));
@@ -416,16 +416,16 @@ void TestTileSetLoading::brushIsTheSelectedTileOfTheNewSheet()
     MouseEvents::press(sheetView, onTile37);
     MouseEvents::release(sheetView, onTile37);
     QCOMPARE(state.selectedTile, 37);
-    const QImage oldTile = block(state.tileSheet.image(), Tiles::sheetOrigin(37));
+    const QImage oldTile = block(state.map.sheet().image(), Tiles::sheetOrigin(37));
 
     editor.loadTiles({path});
 
-    const QImage newTile = block(state.tileSheet.image(), Tiles::sheetOrigin(37));
+    const QImage newTile = block(state.map.sheet().image(), Tiles::sheetOrigin(37));
     QVERIFY(newTile != oldTile);
     QCOMPARE(block(state.brushPreview.image(), QPoint(0, 0)), newTile);
     selectTile(state, 3, 2);
     QVERIFY(Painting::paintTick(state));
-    QCOMPARE(state.cell(3, 2), 37);
+    QCOMPARE(state.map.cell(3, 2), 37);
     QCOMPARE(block(state.mapCanvas.image(), Tiles::cellOrigin(3, 2)), newTile);
     // Undoing the load gives the old sheet's tile back to the brush.
     state.history.undo();
@@ -464,9 +464,9 @@ void TestTileSetLoading::exportAfterLoadTilesIsTheRenderOfTheCells()
     QVERIFY(Painting::paintTick(state));
     state.history.endStroke();
     const QString exported = dir.filePath(QStringLiteral("editor.bmp"));
-    QVERIFY(MapPicture::writeBitmap(state, exported).succeeded());
+    QVERIFY(MapPicture::writeBitmap(state.mapCanvas, exported).succeeded());
 
-    const QString mapPath = writeFile(dir, QStringLiteral("saved.map"), MapFile::encode(state));
+    const QString mapPath = writeFile(dir, QStringLiteral("saved.map"), MapFile::encode(state.map));
     const Outcome<QImage> sheet = TileSheet::read(sheetPath);
     if (!sheet.succeeded())
         QFAIL(qPrintable(sheet.failure().describe()));
@@ -474,7 +474,7 @@ void TestTileSetLoading::exportAfterLoadTilesIsTheRenderOfTheCells()
     if (const Outcome<> loaded = rendered.load(mapPath, sheet.value(), false); !loaded.succeeded())
         QFAIL(qPrintable(loaded.failure().describe()));
     const QString renderedPath = dir.filePath(QStringLiteral("render.bmp"));
-    QVERIFY(MapPicture::writeBitmap(rendered.state(), renderedPath).succeeded());
+    QVERIFY(MapPicture::writeBitmap(*rendered.picture(), renderedPath).succeeded());
 
     QFile editorFile(exported);
     QFile renderFile(renderedPath);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/edit/MapCommands.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/Painting.h"
 #include "core/edit/TilePicking.h"
 #include "core/state/EditorState.h"
@@ -68,13 +69,12 @@ void useSmallMap(EditorFixture &editor)
 {
     EditorState &state = editor.state;
     state.history.setRecording(false);
-    state.tileSheet.setPicture(NumberedSheet::sheet());
+    state.map.setSheet(NumberedSheet::sheet());
     MapCommands::applyNewMap(state, {40, 60});
     for (int row = 0; row < 60; ++row)
         for (int column = 0; column < 40; ++column)
-            state.cell(column, row) = static_cast<std::uint8_t>((column + row) % 5);
-    state.cell(30, 50) = 9;
-    redrawMap(state);
+            MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>((column + row) % 5));
+    MapSetup::setCell(state.map, 30, 50, 9);
     state.history.setRecording(true);
 }
 
@@ -219,7 +219,7 @@ void TestTileUsageWindow::summaryShowsWhole()
     MapCommands::applyNewMap(state, {40, 60});
     for (int row = 0; row < 60; ++row)
         for (int column = 0; column < 40; ++column)
-            state.cell(column, row) = static_cast<std::uint8_t>((row * 40 + column) % tiles);
+            MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>((row * 40 + column) % tiles));
     state.history.setRecording(true);
     editor.window.show();
     TileUsageWindow *window = openUsage(editor);
@@ -390,7 +390,7 @@ void TestTileUsageWindow::replaceWithAsksForTheTile()
     });
     answer.start(10);
     window->findChild<QPushButton *>(QStringLiteral("replaceButton"))->click();
-    QCOMPARE(editor.state.cell(30, 50), 4);
+    QCOMPARE(editor.state.map.cell(30, 50), 4);
     QCOMPARE(editor.state.history.stack().count(), 1);
     QCOMPARE(editor.find<QAction>("undoAction")->text(), QStringLiteral("&Undo Replace Tile"));
     QTRY_COMPARE_WITH_TIMEOUT(labelText(window, "tileLine"), QStringLiteral("Tile 9: unused"),
@@ -406,7 +406,7 @@ void TestTileUsageWindow::compactKeepsTheCanvas()
     window->findChild<QPushButton *>(QStringLiteral("compactButton"))->click();
     QCOMPARE(editor.state.mapCanvas.image(), before);
     // Tile 9 (the last to appear) moved to number 5.
-    QCOMPARE(editor.state.cell(30, 50), 5);
+    QCOMPARE(editor.state.map.cell(30, 50), 5);
     QTRY_COMPARE_WITH_TIMEOUT(labelText(window, "summary"),
                               QStringLiteral("6 of 256 tiles used, 250 free"), 5000);
     // Compact again: nothing to move, and the user is told so.
@@ -460,7 +460,7 @@ void TestTileUsageWindow::previewFollowsTheSheet()
             .copy(0, 0, TileSize, TileSize);
     };
     const auto followsTheSheet = [&] {
-        const QImage tile = state.tileSheet.image().copy(
+        const QImage tile = state.map.sheet().image().copy(
             QRect(Tiles::sheetOrigin(state.selectedTile), QSize(TileSize, TileSize)));
         QCOMPARE(shown(), tile);
         QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("selectedNumber"))->text(),

@@ -53,7 +53,7 @@ bool saveMapFile(EditorState &state, Host host)
     if (fileDialog.fileName.isEmpty())
         return false;
 
-    const FileResult saved = MapFile::save(fileDialog.fileName, MapFile::encode(state));
+    const FileResult saved = MapFile::save(fileDialog.fileName, MapFile::encode(state.map));
     if (!saved.succeeded()) {
         host.messageBox.show(saved.message(SaveMapFailed), MessageBox::Buttons::Ok);
         return false;

@@ -12,7 +12,7 @@
 RecoveryKeeper::RecoveryKeeper(EditorState &state, MessageBox &messageBox, const QString &folder,
                                QObject *parent)
     : QObject(parent), m_state(state), m_messageBox(messageBox), m_folder(folder),
-      m_startSheet(state.tileSheet.image())
+      m_startSheet(state.map.sheet().image())
 {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("recoveryTimer"));

@@ -100,7 +100,7 @@ void ToolsMenu::preview()
 void ToolsMenu::createImage()
 {
     ImageExport::createImage(m_host, [this](const QString &fileName) {
-        return MapPicture::writeBitmap(m_state, fileName);
+        return MapPicture::writeBitmap(m_state.mapCanvas, fileName);
     });
 }
 

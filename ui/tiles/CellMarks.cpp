@@ -19,8 +19,7 @@ CellMarks::CellMarks(EditorState &state, MapCanvas &canvas)
     hide();
     // The canvas takes another size at every zoom.
     canvas.installEventFilter(this);
-    connect(&state.mapCanvas, &Surface::drawn, this, &CellMarks::onCanvasDrawn);
-    connect(&state.tileSheet, &Surface::drawn, this, &CellMarks::clear);
+    connect(&state.map, &MapModel::changed, this, &CellMarks::onMapChanged);
 }
 
 void CellMarks::show(int tile, const std::vector<QPoint> &cells)
@@ -40,18 +39,20 @@ bool CellMarks::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CellMarks::onCanvasDrawn(const QRect &rect)
+void CellMarks::onMapChanged(const MapChange &change)
 {
     if (m_cells.empty())
         return;
-    // The whole canvas is drawn when the map is replaced, resized or redrawn
-    // from another sheet: the cells found belong to another map.
-    if (rect.contains(QRect(QPoint(0, 0), m_state.mapCanvas.size()))) {
+    // A replaced grid, a new size or another sheet: the cells found belong
+    // to another map.
+    if (change.has(MapChange::Size) || change.has(MapChange::Sheet) || change.wholeGrid()) {
         clear();
         return;
     }
-    // The grid takes its new tiles around the drawing; the marks are
-    // checked once the edit is done.
+    if (!change.has(MapChange::Cells))
+        return;
+    // An edit may change more cells after this one; the marks are checked
+    // once it is done.
     if (!m_checkScheduled) {
         m_checkScheduled = true;
         QMetaObject::invokeMethod(this, &CellMarks::dropStaleMarks, Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class EditorState;
+struct MapChange;
 class MapCanvas;
 
 // Marks drawn over the map canvas around the cells that Find showed to hold
@@ -30,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void onCanvasDrawn(const QRect &rect);
+    void onMapChanged(const MapChange &change);
     void dropStaleMarks();
 
     EditorState &m_state;

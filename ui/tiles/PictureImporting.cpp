@@ -70,7 +70,7 @@ void saveTileSheet(const EditorState &state, Host host)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != PngSuffix.mid(1) && suffix != BmpSuffix.mid(1))
         path += fileDialog.filterIndex == 2 ? BmpSuffix : PngSuffix;
-    const FileResult saved = SheetFile::write(state.tileSheet.image(), path);
+    const FileResult saved = SheetFile::write(state.map.sheet().image(), path);
     if (!saved.succeeded())
         host.messageBox.show(saved.message(SaveTilesFailed));
 }

@@ -42,7 +42,7 @@ TilePicker::TilePicker(EditorState &state, QWidget *parent)
     setWindowTitle(m_state.pickerCaption());
     connect(&m_state, &EditorState::pickerCaptionChanged, this, &QWidget::setWindowTitle);
 
-    m_sheetView = new SurfaceView(m_state.tileSheet, this);
+    m_sheetView = new SurfaceView(m_state.map.sheet(), this);
     m_sheetView->setObjectName(QStringLiteral("tileSheet"));
     m_sheetView->move(Layout::TileSheet);
     connect(m_sheetView, &SurfaceView::mouseMove, this, &TilePicker::onSheetPointerMoved);

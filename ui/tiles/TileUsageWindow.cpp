@@ -35,7 +35,7 @@ public:
     {
         setObjectName(QStringLiteral("usageSheet"));
         setFixedSize(Tiles::SheetColumns * Cell, Tiles::SheetRows * Cell);
-        connect(&state.tileSheet, &Surface::dirtied, this, [this] { update(); });
+        connect(&state.map.sheet(), &Surface::dirtied, this, [this] { update(); });
     }
 
     std::function<void(int)> chosen;
@@ -51,7 +51,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        const QImage &sheet = m_state.tileSheet.image();
+        const QImage &sheet = m_state.map.sheet().image();
         QFont font = painter.font();
         font.setPixelSize(Layout::CountPixels);
         painter.setFont(font);

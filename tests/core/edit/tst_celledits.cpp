@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/edit/CellEdits.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/FillRegion.h"
 #include "core/edit/ReplaceTile.h"
 #include "core/edit/StrokeLine.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr std::uint8_t Outside = 200;
 
-using Grid = decltype(EditorState::tileMap);
+using Grid = MapModel::Grid;
 
 std::uint8_t tileOf(QChar character)
 {
@@ -37,15 +38,12 @@ std::uint8_t tileOf(QChar character)
 // A map of the rows' size on the numbered sheet, drawn and with a fresh history.
 void drawMap(EditorState &state, const QStringList &rows)
 {
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.tileMap.fill(Outside);
-    state.mapHeight = static_cast<std::int16_t>(rows.size());
-    state.mapWidth = static_cast<std::int16_t>(rows.first().size());
+    state.map.setSheet(NumberedSheet::sheet());
+    state.map.fill(Outside);
+    MapSetup::setSize(state.map, static_cast<std::int16_t>(rows.first().size()), static_cast<std::int16_t>(rows.size()));
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows.at(row).size(); ++column)
-            state.cell(column, row) = tileOf(rows.at(row).at(column));
-    sizeCanvasToMap(state);
-    redrawMap(state);
+            MapSetup::setCell(state.map, column, row, tileOf(rows.at(row).at(column)));
     state.history.clear();
 }
 
@@ -53,10 +51,10 @@ void drawMap(EditorState &state, const QStringList &rows)
 QStringList mapRows(const EditorState &state)
 {
     QStringList rows;
-    for (int row = 0; row < state.mapHeight; ++row) {
+    for (int row = 0; row < state.map.height(); ++row) {
         QString text;
-        for (int column = 0; column < state.mapWidth; ++column)
-            text.append(QChar(u'0' + state.cell(column, row)));
+        for (int column = 0; column < state.map.width(); ++column)
+            text.append(QChar(u'0' + state.map.cell(column, row)));
         rows.append(text);
     }
     return rows;
@@ -66,8 +64,8 @@ bool outsideKept(const EditorState &state)
 {
     for (int row = 0; row < Tiles::GridRows; ++row)
         for (int column = 0; column < Tiles::GridColumns; ++column)
-            if ((column >= state.mapWidth || row >= state.mapHeight) &&
-                state.cell(column, row) != Outside)
+            if ((column >= state.map.width() || row >= state.map.height()) &&
+                state.map.cell(column, row) != Outside)
                 return false;
     return true;
 }
@@ -75,14 +73,7 @@ bool outsideKept(const EditorState &state)
 // Whether the canvas is exactly what the grid and the sheet draw.
 bool canvasShowsGrid(const EditorState &state)
 {
-    EditorState redrawn;
-    redrawn.tileSheet.setPicture(state.tileSheet.image());
-    redrawn.tileMap = state.tileMap;
-    redrawn.mapWidth = state.mapWidth;
-    redrawn.mapHeight = state.mapHeight;
-    redrawn.mapCanvas.resizeForRedraw(state.mapCanvas.size());
-    redrawMap(redrawn);
-    return redrawn.mapCanvas.image() == state.mapCanvas.image();
+    return MapSetup::redrawnCanvas(state) == state.mapCanvas.image();
 }
 
 // Checks that the edit made one step under name, and that undo gives back
@@ -92,12 +83,12 @@ void checkStep(EditorState &state, const Grid &before, const QString &name)
     QCOMPARE(state.history.stack().count(), 1);
     QCOMPARE(state.history.stack().undoText(), name);
     QVERIFY(canvasShowsGrid(state));
-    const Grid after = state.tileMap;
+    const Grid after = state.map.cells();
     state.history.undo();
-    QVERIFY(state.tileMap == before);
+    QVERIFY(state.map.cells() == before);
     QVERIFY(canvasShowsGrid(state));
     state.history.redo();
-    QVERIFY(state.tileMap == after);
+    QVERIFY(state.map.cells() == after);
     QVERIFY(canvasShowsGrid(state));
 }
 
@@ -244,17 +235,17 @@ void TestCellEdits::fillRegion()
     // region, not the tiles.
     for (int row = 0; row < Tiles::GridRows; ++row)
         for (int column = 0; column < Tiles::GridColumns; ++column)
-            if (column >= state.mapWidth || row >= state.mapHeight)
-                state.cell(column, row) = state.cell(start.x(), start.y());
+            if (column >= state.map.width() || row >= state.map.height())
+                MapSetup::setCell(state.map, column, row, state.map.cell(start.x(), start.y()));
 
     const std::vector<int> cells =
-        FillRegion::cells(state.tileMap, CellRect::editArea(state, area), start);
+        FillRegion::cells(state.map.cells(), CellRect::editArea(state, area), start);
 
     QStringList actual(map.size(), QString(map.first().size(), u'.'));
     for (const int index : cells) {
         const int column = index % Tiles::GridColumns;
         const int row = index / Tiles::GridColumns;
-        QVERIFY(column < state.mapWidth && row < state.mapHeight);
+        QVERIFY(column < state.map.width() && row < state.map.height());
         actual[row][column] = u'x';
     }
     QCOMPARE(actual, reached);
@@ -275,19 +266,19 @@ void TestCellEdits::fillRegionOfTheWholeGridInConstantStack()
             contents.grid[row * Tiles::GridColumns + column] = wall ? 1 : 0;
         }
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
+    state.map.setSheet(NumberedSheet::sheet());
     MapFile::applyLoadedMap(state, contents);
     state.history.clear();
     QCOMPARE(CellRect::mapArea(state), QRect(0, 0, 256, 128));
 
     const std::vector<int> comb =
-        FillRegion::cells(state.tileMap, CellRect::mapArea(state), {0, 0});
+        FillRegion::cells(state.map.cells(), CellRect::mapArea(state), {0, 0});
     QCOMPARE(comb.size(), std::size_t(64 * 256 + 64));
 
-    state.tileMap.fill(3);
-    const Grid before = state.tileMap;
+    state.map.fill(3);
+    const Grid before = state.map.cells();
     QVERIFY(CellEdits::bucketFill(state, {100, 60}, Stamp::single(4)));
-    QVERIFY(std::all_of(state.tileMap.begin(), state.tileMap.end(), [](auto t) { return t == 4; }));
+    QVERIFY(std::all_of(state.map.cells().begin(), state.map.cells().end(), [](auto t) { return t == 4; }));
     checkStep(state, before, QStringLiteral("Bucket Fill"));
 }
 
@@ -328,7 +319,7 @@ void TestCellEdits::bucketFill()
     QFETCH(QStringList, result);
     EditorState state;
     drawMap(state, map);
-    const Grid before = state.tileMap;
+    const Grid before = state.map.cells();
 
     QCOMPARE(CellEdits::bucketFill(state, cell, stamp, selection), result != map);
 
@@ -386,7 +377,7 @@ void TestCellEdits::replaceAll()
     const QStringList map{u"0101"_s, u"1010"_s, u"0101"_s};
     EditorState state;
     drawMap(state, map);
-    const Grid before = state.tileMap;
+    const Grid before = state.map.cells();
 
     QCOMPARE(ReplaceTile::replaceAll(state, std::uint8_t(from), std::uint8_t(to), selection),
              result != map);
@@ -426,7 +417,7 @@ void TestCellEdits::rectangleFill()
     QFETCH(QStringList, result);
     EditorState state;
     drawMap(state, {u"00000"_s, u"00000"_s, u"00000"_s});
-    const Grid before = state.tileMap;
+    const Grid before = state.map.cells();
 
     QVERIFY(CellEdits::fillRectangle(state, cells, stamp));
 
@@ -459,7 +450,7 @@ void TestCellEdits::pasteIsClippedToTheMap()
     QFETCH(QStringList, result);
     EditorState state;
     drawMap(state, {u"0000"_s, u"0000"_s, u"0000"_s});
-    const Grid before = state.tileMap;
+    const Grid before = state.map.cells();
 
     QVERIFY(CellEdits::pasteStamp(state, topLeft, Stamp(3, 2, {1, 2, 3, 4, 5, 6})));
 
@@ -494,7 +485,7 @@ void TestCellEdits::cutCopiesThenClears()
 {
     EditorState state;
     drawMap(state, {u"1234"_s, u"5678"_s, u"9234"_s});
-    const Grid before = state.tileMap;
+    const Grid before = state.map.cells();
 
     QCOMPARE(CellEdits::cutCells(state, QRect(2, 1, 5, 5)), Stamp(2, 2, {7, 8, 3, 4}));
 
@@ -507,7 +498,7 @@ void TestCellEdits::deleteClearsTheCellsInsideTheMap()
 {
     EditorState state;
     drawMap(state, {u"1234"_s, u"5678"_s, u"9234"_s});
-    const Grid before = state.tileMap;
+    const Grid before = state.map.cells();
 
     QVERIFY(CellEdits::deleteCells(state, QRect(-1, -1, 3, 3)));
 

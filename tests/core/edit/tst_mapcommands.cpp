@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/MapCommands.h"
 #include "core/state/MapRoutines.h"
 #include "core/state/StatusTexts.h"
@@ -30,7 +31,7 @@ namespace {
 
 QImage tilePicture(const EditorState &state, int tile)
 {
-    return state.tileSheet.image().copy(QRect(Tiles::sheetOrigin(tile), QSize(TileSize, TileSize)));
+    return state.map.sheet().image().copy(QRect(Tiles::sheetOrigin(tile), QSize(TileSize, TileSize)));
 }
 
 QImage cellPicture(const EditorState &state, int column, int row)
@@ -42,9 +43,9 @@ QImage cellPicture(const EditorState &state, int column, int row)
 // Whether every map cell of the canvas shows the tile the grid holds.
 bool canvasShowsGrid(const EditorState &state)
 {
-    for (int column = 0; column < state.mapWidth; ++column)
-        for (int row = 0; row < state.mapHeight; ++row)
-            if (cellPicture(state, column, row) != tilePicture(state, state.cell(column, row)))
+    for (int column = 0; column < state.map.width(); ++column)
+        for (int row = 0; row < state.map.height(); ++row)
+            if (cellPicture(state, column, row) != tilePicture(state, state.map.cell(column, row)))
                 return false;
     return true;
 }
@@ -52,14 +53,11 @@ bool canvasShowsGrid(const EditorState &state)
 // The full-size map with a tile of its own in every cell, drawn.
 void paintEveryCell(EditorState &state)
 {
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.mapWidth = 255;
-    state.mapHeight = 127;
-    sizeCanvasToMap(state);
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setSize(state.map, 255, 127);
     for (int column = 0; column < Tiles::GridColumns; ++column)
         for (int row = 0; row < Tiles::GridRows; ++row)
-            state.cell(column, row) = static_cast<std::uint8_t>((column + row * 3) % 256);
-    redrawMap(state);
+            MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>((column + row * 3) % 256));
 }
 
 } // namespace
@@ -79,37 +77,37 @@ void TestMapCommands::newMapBlanksWholeGrid()
     QFETCH(int, height);
     EditorState state;
     paintEveryCell(state);
-    state.headerByte1 = 11;
-    state.headerByte2 = 22;
+    MapSetup::setHeader(state.map, {11, 22, state.map.header().widthByte,
+                                    state.map.header().heightByte});
 
     MapCommands::applyNewMap(state, MapSize{width, height});
 
-    QCOMPARE(state.mapWidth, width);
-    QCOMPARE(state.mapHeight, height);
-    QCOMPARE(state.mapWidthByte, width);
-    QCOMPARE(state.mapHeightByte, height);
-    QVERIFY(std::all_of(state.tileMap.begin(), state.tileMap.end(),
+    QCOMPARE(state.map.width(), width);
+    QCOMPARE(state.map.height(), height);
+    QCOMPARE(state.map.header().widthByte, width);
+    QCOMPARE(state.map.header().heightByte, height);
+    QVERIFY(std::all_of(state.map.cells().begin(), state.map.cells().end(),
                         [](std::uint8_t tile) { return tile == 0; }));
     QCOMPARE(state.mapCanvas.size(), QSize(width * TileSize, height * TileSize));
     QVERIFY(canvasShowsGrid(state));
     QCOMPARE(state.statusText(EditorState::MapPanel), QStringLiteral("Map: New map created."));
     QCOMPARE(state.statusText(EditorState::SizePanel),
              QStringLiteral("Size: %1x%2").arg(width).arg(height));
-    QCOMPARE(state.headerByte1, 11);
-    QCOMPARE(state.headerByte2, 22);
+    QCOMPARE(state.map.header().headerByte1, 11);
+    QCOMPARE(state.map.header().headerByte2, 22);
 }
 
 void TestMapCommands::shrinkKeepsGridAndPicture()
 {
     EditorState state;
     paintEveryCell(state);
-    const auto grid = state.tileMap;
+    const auto grid = state.map.cells();
 
     MapCommands::applyResize(state, MapSize{10, 10});
 
-    QVERIFY(state.tileMap == grid);
-    QCOMPARE(state.mapWidth, 10);
-    QCOMPARE(state.mapHeightByte, 10);
+    QVERIFY(state.map.cells() == grid);
+    QCOMPARE(state.map.width(), 10);
+    QCOMPARE(state.map.header().heightByte, 10);
     QCOMPARE(state.mapCanvas.size(), QSize(160, 160));
     QVERIFY(canvasShowsGrid(state));
     QCOMPARE(state.statusText(EditorState::MapPanel), QStringLiteral("Map: Map Resized"));
@@ -120,12 +118,12 @@ void TestMapCommands::growShowsCellsBeyondTheSmallSizeAgain()
 {
     EditorState state;
     paintEveryCell(state);
-    const auto grid = state.tileMap;
+    const auto grid = state.map.cells();
 
     MapCommands::applyResize(state, MapSize{10, 10});
     MapCommands::applyResize(state, MapSize{255, 127});
 
-    QVERIFY(state.tileMap == grid);
+    QVERIFY(state.map.cells() == grid);
     QCOMPARE(state.mapCanvas.size(), QSize(4080, 2032));
     QVERIFY(canvasShowsGrid(state));
     QCOMPARE(state.statusText(EditorState::SizePanel), QStringLiteral("Size: 255x127"));
@@ -165,7 +163,7 @@ void TestMapCommands::fillStoresSelectedTileEverywhere()
     QFETCH(QSize, canvas);
     EditorState state;
     paintEveryCell(state);
-    state.mapCanvas.resize(canvas);
+    MapSetup::setPictureSize(state.map, canvas);
     // A preview that differs from the sheet's tile does not change what
     // the fill draws.
     state.brushPreview.fillBackground(QRect(0, 0, TileSize, TileSize));
@@ -173,18 +171,20 @@ void TestMapCommands::fillStoresSelectedTileEverywhere()
 
     MapCommands::fillMap(state);
 
-    QVERIFY(std::all_of(state.tileMap.begin(), state.tileMap.end(),
+    QVERIFY(std::all_of(state.map.cells().begin(), state.map.cells().end(),
                         [](std::uint8_t tile) { return tile == 34; }));
 
     // The picture equals a blit of the tile into every one of the 32,768
     // cells after clearing the canvas.
     EditorState reference;
-    reference.tileSheet.setPicture(NumberedSheet::sheet());
+    reference.map.setSheet(NumberedSheet::sheet());
     reference.mapCanvas.resize(canvas);
     reference.mapCanvas.clear();
     for (int column = 0; column < Tiles::GridColumns; ++column)
         for (int row = 0; row < Tiles::GridRows; ++row)
-            blitTile(reference, 34, column, row);
+            reference.mapCanvas.blit(column * Tiles::TileSize, row * Tiles::TileSize,
+                                     Tiles::TileSize, Tiles::TileSize, reference.map.sheet(),
+                                     Tiles::sheetOrigin(34).x(), Tiles::sheetOrigin(34).y());
     QCOMPARE(state.mapCanvas.image(), reference.mapCanvas.image());
     QCOMPARE(state.mapCanvas.image().pixel(canvas.width() - 1, std::min(canvas.height(), 2048) - 1),
              NumberedSheet::tileColour(34));

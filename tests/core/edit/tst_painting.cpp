@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/Painting.h"
 #include "tests/support/NumberedSheet.h"
@@ -69,24 +70,21 @@ void TestPainting::hover()
     QFETCH(QPointF, position);
     QFETCH(QPoint, brush);
     EditorState state;
-    state.mapWidth = 40;
-    state.mapHeight = 25;
-    const auto grid = state.tileMap;
+    MapSetup::setSize(state.map, 40, 25);
+    const auto grid = state.map.cells();
 
     QTEST(Painting::hover(state, position), "cell");
 
     QCOMPARE(QPoint(state.selectedTileX, state.selectedTileY), brush);
     QTEST(state.statusText(EditorState::CursorPanel), "cursorText");
-    QCOMPARE(state.tileMap, grid);
+    QCOMPARE(state.map.cells(), grid);
 }
 
 void TestPainting::tickStoresSelectedTileAndDrawsItFromTheSheet()
 {
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.mapWidth = 10;
-    state.mapHeight = 10;
-    sizeCanvasToMap(state);
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setSize(state.map, 10, 10);
     // The preview only shows the brush; what is drawn is the sheet's tile.
     Surface red(QSize(16, 16), Qt::red);
     state.brushPreview.blit(0, 0, 16, 16, red, 0, 0);
@@ -95,10 +93,10 @@ void TestPainting::tickStoresSelectedTileAndDrawsItFromTheSheet()
 
     QVERIFY(Painting::paintTick(state));
 
-    QCOMPARE(state.cell(2, 1), 34);
+    QCOMPARE(state.map.cell(2, 1), 34);
     QCOMPARE(state.mapCanvas.image().pixel(32, 16), NumberedSheet::tileColour(34));
     QCOMPARE(state.mapCanvas.image().pixel(47, 31), NumberedSheet::tileColour(34));
-    QCOMPARE(state.mapCanvas.image().pixel(48, 16), qRgb(0, 0, 0));
+    QCOMPARE(state.mapCanvas.image().pixel(48, 16), NumberedSheet::tileColour(0));
 }
 
 void TestPainting::tickOutsideMapPaintsNothing_data()
@@ -115,8 +113,7 @@ void TestPainting::tickOutsideMapPaintsNothing()
     QFETCH(int, column);
     QFETCH(int, row);
     EditorState state;
-    state.mapWidth = 10;
-    state.mapHeight = 5;
+    MapSetup::setSize(state.map, 10, 5);
     // A canvas larger than the map, as after loading a full-width file, shows
     // that nothing is drawn either.
     state.mapCanvas.resize(QSize(4096, 2048));
@@ -128,7 +125,7 @@ void TestPainting::tickOutsideMapPaintsNothing()
 
     QVERIFY(!Painting::paintTick(state));
 
-    QVERIFY(std::all_of(state.tileMap.begin(), state.tileMap.end(), [](auto c) { return c == 0; }));
+    QVERIFY(std::all_of(state.map.cells().begin(), state.map.cells().end(), [](auto c) { return c == 0; }));
     QCOMPARE(state.mapCanvas.image(), before);
 }
 
@@ -137,12 +134,9 @@ namespace {
 // A 10 x 5 map on the numbered sheet, every cell of the grid tile 200.
 void smallMap(EditorState &state)
 {
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.mapWidth = 10;
-    state.mapHeight = 5;
-    sizeCanvasToMap(state);
-    state.tileMap.fill(200);
-    redrawMap(state);
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setSize(state.map, 10, 5);
+    state.map.fill(200);
 }
 
 // The cells of the grid that hold tile, as points.
@@ -151,17 +145,17 @@ QList<QPoint> cellsHolding(const EditorState &state, int tile)
     QList<QPoint> cells;
     for (int row = 0; row < Tiles::GridRows; ++row)
         for (int column = 0; column < Tiles::GridColumns; ++column)
-            if (state.cell(column, row) == tile)
+            if (state.map.cell(column, row) == tile)
                 cells.append(QPoint(column, row));
     return cells;
 }
 
 bool canvasShowsGrid(const EditorState &state)
 {
-    for (int row = 0; row < state.mapHeight; ++row)
-        for (int column = 0; column < state.mapWidth; ++column)
+    for (int row = 0; row < state.map.height(); ++row)
+        for (int column = 0; column < state.map.width(); ++column)
             if (state.mapCanvas.image().pixel(column * 16 + 8, row * 16 + 8) !=
-                NumberedSheet::tileColour(state.cell(column, row)))
+                NumberedSheet::tileColour(state.map.cell(column, row)))
                 return false;
     return true;
 }
@@ -199,7 +193,7 @@ void TestPainting::stampTickIsClippedToTheMap()
               [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     QCOMPARE(changed, painted);
     for (const QPoint cell : painted)
-        QCOMPARE(state.cell(cell.x(), cell.y()), 1 + (cell.x() - at.x()) + 2 * (cell.y() - at.y()));
+        QCOMPARE(state.map.cell(cell.x(), cell.y()), 1 + (cell.x() - at.x()) + 2 * (cell.y() - at.y()));
     QVERIFY(canvasShowsGrid(state));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/edit/MapCommands.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/TilePicking.h"
 #include "core/state/EditorState.h"
 #include "core/state/MapRoutines.h"
@@ -109,8 +110,8 @@ void TestTilePicking::pickTile()
     QFETCH(SheetCell, cell);
     QFETCH(int, tile);
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    const auto grid = state.tileMap;
+    state.map.setSheet(NumberedSheet::sheet());
+    const auto grid = state.map.cells();
 
     TilePicking::pickTile(state, cell);
 
@@ -120,7 +121,7 @@ void TestTilePicking::pickTile()
     const QImage brush = state.brushPreview.image();
     QCOMPARE(brush.pixel(0, 0), NumberedSheet::tileColour(tile));
     QCOMPARE(brush.pixel(15, 15), NumberedSheet::tileColour(tile));
-    QCOMPARE(state.tileMap, grid);
+    QCOMPARE(state.map.cells(), grid);
 }
 
 Q_DECLARE_METATYPE(Stamp)
@@ -147,7 +148,7 @@ void TestTilePicking::pickStamp()
     QFETCH(SheetCell, to);
     QFETCH(Stamp, brush);
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
+    state.map.setSheet(NumberedSheet::sheet());
 
     TilePicking::pickStamp(state, from, to);
 
@@ -175,13 +176,12 @@ void TestTilePicking::pickFromMap()
     QFETCH(QRect, cells);
     QFETCH(Stamp, brush);
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.mapWidth = 4;
-    state.mapHeight = 3;
-    state.tileMap.fill(99);
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setSize(state.map, 4, 3);
+    state.map.fill(99);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column)
-            state.cell(column, row) = static_cast<std::uint8_t>(10 * row + column + 40);
+            MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>(10 * row + column + 40));
     TilePicking::pickTile(state, {7, 0});
 
     TilePicking::pickFromMap(state, cells);
@@ -194,7 +194,7 @@ void TestTilePicking::pickFromMap()
 void TestTilePicking::pickingATileOrStartingUpDropsTheStamp()
 {
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
+    state.map.setSheet(NumberedSheet::sheet());
     TilePicking::pickStamp(state, {0, 0}, {3, 3});
     QVERIFY(state.hasStamp());
     TilePicking::pickTile(state, {5, 0});

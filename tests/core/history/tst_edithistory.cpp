@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/edit/CellEdits.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/ReplaceTile.h"
 #include "core/state/CellRect.h"
 #include "core/state/EditorState.h"
@@ -28,17 +29,17 @@ using Edit = std::function<void(EditorState &)>;
 // Everything a step may change, byte for byte and pixel for pixel.
 struct Snapshot
 {
-    decltype(EditorState::tileMap) grid;
+    MapModel::Grid grid;
     int mapWidth, mapHeight;
     int headerByte1, headerByte2, mapWidthByte, mapHeightByte;
     QImage canvas, sheet;
     QString pickerCaption, mapPanel, sizePanel;
 
     explicit Snapshot(const EditorState &state)
-        : grid(state.tileMap), mapWidth(state.mapWidth), mapHeight(state.mapHeight),
-          headerByte1(state.headerByte1), headerByte2(state.headerByte2),
-          mapWidthByte(state.mapWidthByte), mapHeightByte(state.mapHeightByte),
-          canvas(state.mapCanvas.image().copy()), sheet(state.tileSheet.image().copy()),
+        : grid(state.map.cells()), mapWidth(state.map.width()), mapHeight(state.map.height()),
+          headerByte1(state.map.header().headerByte1), headerByte2(state.map.header().headerByte2),
+          mapWidthByte(state.map.header().widthByte), mapHeightByte(state.map.header().heightByte),
+          canvas(state.mapCanvas.image().copy()), sheet(state.map.sheet().image().copy()),
           pickerCaption(state.pickerCaption()), mapPanel(state.statusText(EditorState::MapPanel)),
           sizePanel(state.statusText(EditorState::SizePanel))
     {
@@ -76,14 +77,9 @@ void compareSnapshots(const Snapshot &actual, const Snapshot &expected)
 // draw, and the brush preview the selected tile of that sheet.
 bool canvasShowsCells(const EditorState &state)
 {
-    EditorState redrawn;
-    redrawn.tileSheet.setPicture(state.tileSheet.image());
-    redrawn.tileMap = state.tileMap;
-    redrawn.mapCanvas.resizeForRedraw(state.mapCanvas.size());
-    redrawMap(redrawn);
     const QRect tile(Tiles::sheetOrigin(state.selectedTile), QSize(16, 16));
-    return redrawn.mapCanvas.image() == state.mapCanvas.image() &&
-           state.brushPreview.image().copy(0, 0, 16, 16) == state.tileSheet.image().copy(tile);
+    return MapSetup::redrawnCanvas(state) == state.mapCanvas.image() &&
+           state.brushPreview.image().copy(0, 0, 16, 16) == state.map.sheet().image().copy(tile);
 }
 
 // A second sheet whose every tile differs from the numbered one's.
@@ -389,8 +385,8 @@ void TestEditHistory::randomEditsUndoAndRedoWhole()
 
     const auto randomCell = [&] {
         // Mostly inside the map, sometimes beyond it.
-        const int columns = std::min<int>(state.mapWidth + 2, Tiles::GridColumns);
-        const int rows = std::min<int>(state.mapHeight + 2, Tiles::GridRows);
+        const int columns = std::min<int>(state.map.width() + 2, Tiles::GridColumns);
+        const int rows = std::min<int>(state.map.height() + 2, Tiles::GridRows);
         return QPoint(random.bounded(columns), random.bounded(rows));
     };
     // A round adds at most two steps (a cut, then its paste). Rounds stop

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/state/EditorState.h"
+#include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
 #include "core/render/Surface.h"
 #include "tests/support/NumberedSheet.h"
@@ -59,12 +60,12 @@ void TestMapRendering::sheetOrigin()
 void TestMapRendering::resetMapClearsWholeGrid()
 {
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.tileMap.fill(9);
+    state.map.setSheet(NumberedSheet::sheet());
+    state.map.fill(9);
     state.selectedTile = 34;
     resetMap(state);
 
-    QVERIFY(std::all_of(state.tileMap.begin(), state.tileMap.end(), [](auto c) { return c == 0; }));
+    QVERIFY(std::all_of(state.map.cells().begin(), state.map.cells().end(), [](auto c) { return c == 0; }));
     QCOMPARE(state.mapCanvas.size(), QSize(4080, 2032));
     QCOMPARE(state.statusText(EditorState::SizePanel), QStringLiteral("Size: 255x127"));
     QCOMPARE(state.mapCanvas.image().pixel(4079, 2031), tileColour(0));
@@ -74,15 +75,14 @@ void TestMapRendering::resetMapClearsWholeGrid()
 void TestMapRendering::resetMapOnOneByOne()
 {
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.cell(255, 127) = 200;
-    state.mapWidth = 1;
-    state.mapHeight = 1;
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setCell(state.map, 255, 127, 200);
+    MapSetup::setSize(state.map, 1, 1);
     resetMap(state);
 
     QCOMPARE(state.mapCanvas.size(), QSize(16, 16));
     QCOMPARE(state.mapCanvas.image().pixel(15, 15), tileColour(0));
-    QCOMPARE(state.cell(255, 127), 0);
+    QCOMPARE(state.map.cell(255, 127), 0);
     QCOMPARE(state.statusText(EditorState::SizePanel), QStringLiteral("Size: 1x1"));
 }
 
@@ -102,16 +102,12 @@ void TestMapRendering::resetMapRepaintsTheWholeCanvas()
     QFETCH(QSize, before);
     QFETCH(QSize, after);
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.mapWidth = before.width();
-    state.mapHeight = before.height();
-    sizeCanvasToMap(state);
-    state.tileMap.fill(7);
-    redrawMap(state);
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setSize(state.map, before.width(), before.height());
+    state.map.fill(7);
     state.mapCanvas.takeDirty();
 
-    state.mapWidth = after.width();
-    state.mapHeight = after.height();
+    MapSetup::setSize(state.map, after.width(), after.height());
     resetMap(state);
 
     const QSize canvas = after * Tiles::TileSize;
@@ -173,20 +169,17 @@ void TestMapRendering::blitClipsAtEdges()
 void TestMapRendering::redrawDrawsEveryCellFromTheGrid()
 {
     EditorState state;
-    state.tileSheet.setPicture(NumberedSheet::sheet());
-    state.mapWidth = 10;
-    state.mapHeight = 5;
-    sizeCanvasToMap(state);
+    state.map.setSheet(NumberedSheet::sheet());
+    MapSetup::setSize(state.map, 10, 5);
     for (int row = 0; row < Tiles::GridRows; ++row)
         for (int column = 0; column < Tiles::GridColumns; ++column)
-            state.cell(column, row) = static_cast<std::uint8_t>((column + row * 3) % 256);
+            MapSetup::setCell(state.map, column, row, static_cast<std::uint8_t>((column + row * 3) % 256));
 
-    redrawMap(state);
 
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 10; ++column) {
             const QPoint at = Tiles::cellOrigin(column, row) + QPoint(8, 8);
-            QCOMPARE(state.mapCanvas.image().pixel(at), tileColour(state.cell(column, row)));
+            QCOMPARE(state.mapCanvas.image().pixel(at), tileColour(state.map.cell(column, row)));
         }
 }
 

@@ -168,10 +168,12 @@ void TestPictureTiles::sizeBytes()
     PictureImport::Plan plan;
     plan.columns = columns;
     plan.rows = rows;
-    QTEST(int(plan.widthByte()), "widthByte");
-    QTEST(int(plan.heightByte()), "heightByte");
-    QTEST(plan.mapWidth(), "mapWidth");
-    QTEST(plan.mapHeight(), "mapHeight");
+    const MapHeader header = plan.header();
+    QTEST(int(header.widthByte), "widthByte");
+    QTEST(int(header.heightByte), "heightByte");
+    const MapSize read = MapShape::sizeFromBytes(header.widthByte, header.heightByte);
+    QTEST(read.width, "mapWidth");
+    QTEST(read.height, "mapHeight");
 }
 
 // 200 base tiles of random pixels, far apart from each other, and 1,000

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/edit/CellEdits.h"
+#include "tests/support/MapSetup.h"
 #include "core/edit/MapCommands.h"
 #include "core/edit/Painting.h"
 #include "core/edit/TilePicking.h"
@@ -54,9 +55,9 @@ struct Snapshot
     std::array<int, 6> sizes;
 
     explicit Snapshot(const EditorState &s)
-        : grid(s.tileMap), canvas(s.mapCanvas.image().copy()), sheet(s.tileSheet.image().copy()),
-          sizes{s.headerByte1, s.headerByte2, s.mapWidthByte, s.mapHeightByte, s.mapWidth,
-                s.mapHeight}
+        : grid(s.map.cells()), canvas(s.mapCanvas.image().copy()), sheet(s.map.sheet().image().copy()),
+          sizes{s.map.header().headerByte1, s.map.header().headerByte2, s.map.header().widthByte, s.map.header().heightByte, s.map.width(),
+                s.map.height()}
     {
     }
     bool operator==(const Snapshot &other) const
@@ -68,7 +69,7 @@ struct Snapshot
 
 QImage sheetTile(const EditorState &state, int tile)
 {
-    return state.tileSheet.image().copy(QRect(Tiles::sheetOrigin(tile), QSize(TileSize, TileSize)));
+    return state.map.sheet().image().copy(QRect(Tiles::sheetOrigin(tile), QSize(TileSize, TileSize)));
 }
 
 // A map of the numbered sheet: columns x rows cells of the given tiles, and
@@ -78,10 +79,10 @@ void useMap(EditorState &state, int columns, const std::vector<int> &tiles)
     state.history.setRecording(false);
     TileSetFile::useBuiltInSheet(state, NumberedSheet::sheet());
     MapCommands::applyNewMap(state, {columns, int(tiles.size()) / columns});
-    state.tileMap.fill(50);
+    state.map.fill(50);
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        state.cell(int(i) % columns, int(i) / columns) = static_cast<std::uint8_t>(tiles[i]);
-    redrawMap(state);
+        MapSetup::setCell(state.map, int(i) % columns, int(i) / columns,
+                          static_cast<std::uint8_t>(tiles[i]));
     state.history.setRecording(true);
 }
 
@@ -124,19 +125,19 @@ void TestTileBudget::importPutsPictureInUse()
     QCOMPARE(state.history.stack().count(), 1);
     const Snapshot after(state);
     for (int undo = 0; undo < 2; ++undo) {
-        QCOMPARE(state.headerByte1, 0xFE);
-        QCOMPARE(state.headerByte2, 0x4F);
-        QTEST(int(state.mapWidthByte), "widthByte");
-        QTEST(int(state.mapHeightByte), "heightByte");
+        QCOMPARE(state.map.header().headerByte1, 0xFE);
+        QCOMPARE(state.map.header().headerByte2, 0x4F);
+        QTEST(int(state.map.header().widthByte), "widthByte");
+        QTEST(int(state.map.header().heightByte), "heightByte");
         QCOMPARE(state.mapCanvas.image(), picture);
-        QCOMPARE(state.tileSheet.image(), plan->sheet);
+        QCOMPARE(state.map.sheet().image(), plan->sheet);
         QCOMPARE(state.pickerCaption(), QStringLiteral("Using level.png TileSet"));
         for (int row = 0; row < Tiles::GridRows; ++row)
             for (int column = 0; column < Tiles::GridColumns; ++column)
                 if (column >= columns || row >= rows)
-                    QCOMPARE(state.cell(column, row), 0);
+                    QCOMPARE(state.map.cell(column, row), 0);
                 else
-                    QCOMPARE(state.cell(column, row), plan->cells[row * columns + column]);
+                    QCOMPARE(state.map.cell(column, row), plan->cells[row * columns + column]);
         state.history.undo();
         QVERIFY(Snapshot(state) == before);
         state.history.redo();
@@ -173,13 +174,13 @@ void TestTileBudget::replace()
     QCOMPARE(state.history.stack().count(), 1);
     QCOMPARE(state.history.stack().undoText(), QStringLiteral("Replace Tile"));
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(state.cell(i % 3, i / 3), expected[i]);
+        QCOMPARE(state.map.cell(i % 3, i / 3), expected[i]);
         QCOMPARE(state.mapCanvas.image().copy(QRect(Tiles::cellOrigin(i % 3, i / 3),
                                                     QSize(TileSize, TileSize))),
                  sheetTile(state, expected[i]));
     }
     // Cells outside the map are not the map's and keep their tile.
-    QCOMPARE(state.cell(3, 0), 50);
+    QCOMPARE(state.map.cell(3, 0), 50);
     state.history.undo();
     QVERIFY(Snapshot(state) == before);
 }
@@ -189,7 +190,7 @@ void TestTileBudget::compactKeepsCanvasAndMovesUsedTilesFirst()
     EditorState state;
     const std::vector<int> tiles{9, 4, 9, 200, 4, 0, 17, 17, 4, 9};
     useMap(state, 5, tiles);
-    state.cell(100, 100) = 51;
+    MapSetup::setCell(state.map, 100, 100, 51);
     state.selectedTile = 17;
     const Snapshot before(state);
 
@@ -212,16 +213,16 @@ void TestTileBudget::compactKeepsCanvasAndMovesUsedTilesFirst()
     QCOMPARE(sheetTile(state, 255), oldTile(255));
     // Every one of the 32,768 cells keeps its picture under its new number.
     for (int index = 0; index < Tiles::GridCells; ++index)
-        if (sheetTile(state, state.tileMap[index]) != oldTile(before.grid[index]))
+        if (sheetTile(state, state.map.cells()[index]) != oldTile(before.grid[index]))
             QFAIL(qPrintable(QStringLiteral("cell %1 changed its picture").arg(index)));
-    QCOMPARE(state.cell(100, 100), 52);
+    QCOMPARE(state.map.cell(100, 100), 52);
     QCOMPARE(state.selectedTile, 4);
 
     state.history.undo();
     QVERIFY(Snapshot(state) == before);
     QCOMPARE(state.selectedTile, 17);
     state.history.redo();
-    QCOMPARE(state.cell(0, 0), 0);
+    QCOMPARE(state.map.cell(0, 0), 0);
 }
 
 // A stamp in use keeps its pictures under their new numbers, and the
@@ -253,7 +254,7 @@ void TestTileBudget::countsFollowEveryEdit()
     useMap(state, 4, {1, 2, 3, 4, 5, 6, 7, 8});
     TileUsage usage(state);
     const auto check = [&](const char *step) {
-        if (usage.counts() != TileBudget::countUses(state))
+        if (usage.counts() != TileBudget::countUses(state.map))
             QFAIL(qPrintable(QStringLiteral("counts wrong after %1").arg(QLatin1String(step))));
     };
     check("start");
@@ -359,11 +360,11 @@ void TestTileBudget::foundCellsThatStillHoldTheTile()
     useMap(state, 3, {4, 1, 4, 2, 3, 4});
     const std::vector<QPoint> found = TileFinding::cellsHolding(state, 4);
     QCOMPARE(TileFinding::cellsStillHolding(state, 4, found), found);
-    state.cell(2, 0) = 1;
+    MapSetup::setCell(state.map, 2, 0, 1);
     QCOMPARE(TileFinding::cellsStillHolding(state, 4, found),
              (std::vector<QPoint>{QPoint(0, 0), QPoint(2, 1)}));
     // A cell left outside a smaller map no longer counts.
-    state.mapWidth = 2;
+    MapSetup::setSize(state.map, 2, state.map.height());
     QCOMPARE(TileFinding::cellsStillHolding(state, 4, found), std::vector<QPoint>{QPoint(0, 0)});
     QVERIFY(TileFinding::cellsStillHolding(state, 1, found).empty());
 }

@@ -125,7 +125,7 @@ void BrushTool::paintOverlay(QPainter &painter, const MapCanvas &canvas) const
         return;
     // The stamp's tiles where it would land, seen through, the part in view
     // only: a paste still to place and a stamp to paint with alike.
-    const QImage &sheet = m_state.tileSheet.image();
+    const QImage &sheet = m_state.map.sheet().image();
     const QRect visible = painter.clipBoundingRect().toAlignedRect();
     const QRect area = visible.isEmpty() ? canvas.rect() : visible;
     const Stamp stamp = m_state.brush();

@@ -15,7 +15,7 @@ void BucketFillTool::press(const ToolEvent &event)
     if (!CellRect::editArea(m_state, m_selection.cells()).contains(cell))
         return;
     if (event.modifiers & Qt::ShiftModifier)
-        ReplaceTile::replaceAll(m_state, m_state.cell(cell.x(), cell.y()), m_state.brush(), cell,
+        ReplaceTile::replaceAll(m_state, m_state.map.cell(cell.x(), cell.y()), m_state.brush(), cell,
                                 m_selection.cells());
     else
         CellEdits::bucketFill(m_state, cell, m_state.brush(), m_selection.cells());
