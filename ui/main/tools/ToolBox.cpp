@@ -69,6 +69,9 @@ ToolBox::ToolBox(EditorState &state, MapCanvas &canvas, QObject *parent)
         m_selection.paint(painter);
         m_active->paintOverlay(painter, m_canvas);
     });
+    // A press on the canvas gives it the keys, so a key pressed during a
+    // drag (Shift) reaches the tool; the canvas takes no focus otherwise.
+    canvas.setFocusPolicy(Qt::ClickFocus);
     canvas.installEventFilter(this);
 }
 
