@@ -229,8 +229,10 @@ void TestHelp::everyToolHasItsPlaceInTheHelp()
         QVERIFY2(cells.startsWith(QStringLiteral("<td>%1</td><td>%2</td>")
                                       .arg(tool->keys, withoutMnemonic(tool->caption))),
                  qPrintable(cells));
-        static const QRegularExpression drawRow(QStringLiteral("<tr><td>([^<]*)</td>.*?<td>Draw</td></tr>"));
-        QVERIFY(drawRow.match(shortcuts).captured(1).split(QStringLiteral(", ")).contains(tool->keys));
+        static const QRegularExpression drawRow(
+            QStringLiteral("<tr><td>([^<]*)</td>.*?<td>Draw</td></tr>"));
+        QVERIFY(
+            drawRow.match(shortcuts).captured(1).split(QStringLiteral(", ")).contains(tool->keys));
     }
 }
 

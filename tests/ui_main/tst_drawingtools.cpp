@@ -836,9 +836,9 @@ void TestDrawingTools::shiftMakesTheEllipseACircle()
     for (int row = 2; row <= 4; ++row)
         for (int column = 3; column <= 5; ++column)
             square.append(QPoint(column, row));
-    const QList<QPoint> wide = {{4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {3, 3}, {4, 3},
-                                {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {4, 4}, {5, 4},
-                                {6, 4}, {7, 4}, {8, 4}};
+    const QList<QPoint> wide = {{4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {3, 3},
+                                {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3},
+                                {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}};
     const QRect box(2, 1, 9, 5);
     QTest::keyClick(&window(), Qt::Key_E);
     MouseEvents::move(canvas(), cellCentre(3, 2));
@@ -866,9 +866,14 @@ void TestDrawingTools::figuresStopAtTheMapsEdge()
 
     QTest::keyClick(&window(), Qt::Key_E);
     drag(QPoint(252, 124), QPoint(255, 127));
-    QCOMPARE(tiled(QRect(240, 120, 16, 8)),
-             (QList<QPoint>{{253, 124}, {254, 124}, {252, 125}, {253, 125}, {254, 125},
-                            {252, 126}, {253, 126}, {254, 126}}));
+    QCOMPARE(tiled(QRect(240, 120, 16, 8)), (QList<QPoint>{{253, 124},
+                                                           {254, 124},
+                                                           {252, 125},
+                                                           {253, 125},
+                                                           {254, 125},
+                                                           {252, 126},
+                                                           {253, 126},
+                                                           {254, 126}}));
     QCOMPARE(steps(), 2);
 }
 

@@ -527,7 +527,8 @@ void TestCellEdits::placeStoresInsideTheMapAsOneNamedStep()
     drawMap(state, {u"1234"_s, u"5678"_s, u"9234"_s});
     const Grid before = state.tileMap;
     const Shapes::Placements placements = {
-        {{0, 0}, 7}, {{4, 0}, 7}, {{1, 1}, 5}, {{1, 1}, 0}, {{3, 2}, 9}, {{3, 3}, 9}, {{255, 127}, 9},
+        {{0, 0}, 7}, {{4, 0}, 7}, {{1, 1}, 5},     {{1, 1}, 0},
+        {{3, 2}, 9}, {{3, 3}, 9}, {{255, 127}, 9},
     };
 
     QVERIFY(CellEdits::place(state, u"Figure"_s, placements));

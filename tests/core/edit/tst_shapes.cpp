@@ -93,20 +93,17 @@ void TestShapes::lineCells_data()
     // The true line passes exactly between two cells: the upper row or the
     // left column, whichever way the line runs.
     QTest::newRow("tie, down") << QPoint(0, 0) << QPoint(2, 1) << Cells{{0, 0}, {1, 0}, {2, 1}};
-    QTest::newRow("tie, reversed") << QPoint(2, 1) << QPoint(0, 0)
-                                   << Cells{{2, 1}, {1, 0}, {0, 0}};
+    QTest::newRow("tie, reversed") << QPoint(2, 1) << QPoint(0, 0) << Cells{{2, 1}, {1, 0}, {0, 0}};
     QTest::newRow("tie, up") << QPoint(0, 1) << QPoint(2, 0) << Cells{{0, 1}, {1, 0}, {2, 0}};
     QTest::newRow("tie, steep") << QPoint(1, 2) << QPoint(0, 0) << Cells{{1, 2}, {0, 1}, {0, 0}};
     QTest::newRow("ties, 1 in 6") << QPoint(0, 3) << QPoint(6, 2)
                                   << Cells{{0, 3}, {1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 2}, {6, 2}};
-    QTest::newRow("grid's corners")
-        << QPoint(0, 0) << QPoint(255, 127)
-        << [] {
-               Cells cells;
-               for (int column = 0; column <= 255; ++column)
-                   cells.append(QPoint(column, (2 * column * 127 + 255 - 1) / (2 * 255)));
-               return cells;
-           }();
+    QTest::newRow("grid's corners") << QPoint(0, 0) << QPoint(255, 127) << [] {
+        Cells cells;
+        for (int column = 0; column <= 255; ++column)
+            cells.append(QPoint(column, (2 * column * 127 + 255 - 1) / (2 * 255)));
+        return cells;
+    }();
 }
 
 void TestShapes::lineCells()
@@ -126,8 +123,8 @@ void TestShapes::everyLineIsEightConnectedAndNearTheTrueLine()
         for (int b = 0; b < patch.width() * patch.height(); ++b) {
             const QPoint from = patch.topLeft() + QPoint(a % patch.width(), a / patch.width());
             const QPoint to = patch.topLeft() + QPoint(b % patch.width(), b / patch.width());
-            const QString name = u"%1,%2 to %3,%4"_s.arg(from.x()).arg(from.y()).arg(to.x()).arg(
-                to.y());
+            const QString name =
+                u"%1,%2 to %3,%4"_s.arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
             const std::vector<QPoint> cells = Shapes::lineCells(from, to);
             const QPoint delta = to - from;
             const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
@@ -190,11 +187,10 @@ void TestShapes::line_data()
         << QStringList{u"....7"_s, u"...7."_s, u"..7.."_s};
     // The stamp's top-left tile on each cell, later cells over earlier.
     QTest::newRow("stamp") << QPoint(0, 0) << QPoint(2, 0) << QSize(5, 2)
-                           << Stamp(2, 2, {1, 2, 3, 4})
-                           << QStringList{u"1112."_s, u"3334."_s};
-    QTest::newRow("stamp clipped") << QPoint(2, 0) << QPoint(4, 2) << QSize(5, 3)
-                                   << Stamp(2, 2, {1, 2, 3, 4})
-                                   << QStringList{u"..12."_s, u"..312"_s, u"...31"_s};
+                           << Stamp(2, 2, {1, 2, 3, 4}) << QStringList{u"1112."_s, u"3334."_s};
+    QTest::newRow("stamp clipped")
+        << QPoint(2, 0) << QPoint(4, 2) << QSize(5, 3) << Stamp(2, 2, {1, 2, 3, 4})
+        << QStringList{u"..12."_s, u"..312"_s, u"...31"_s};
     QTest::newRow("no brush") << QPoint(0, 0) << QPoint(2, 0) << QSize(3, 1) << Stamp()
                               << QStringList{u"..."_s};
 }
@@ -238,11 +234,9 @@ void TestShapes::ellipseCells_data()
     QTest::newRow("1x5") << QRect(3, 0, 1, 5)
                          << QStringList{u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s};
     QTest::newRow("6x1") << QRect(0, 9, 6, 1) << QStringList{u"######"_s};
-    QTest::newRow("5x3") << QRect(1, 1, 5, 3)
-                         << QStringList{u".###."_s, u"#####"_s, u".###."_s};
-    QTest::newRow("4x6") << QRect(0, 0, 4, 6)
-                         << QStringList{u".##."_s, u"####"_s, u"####"_s,
-                                        u"####"_s, u"####"_s, u".##."_s};
+    QTest::newRow("5x3") << QRect(1, 1, 5, 3) << QStringList{u".###."_s, u"#####"_s, u".###."_s};
+    QTest::newRow("4x6") << QRect(0, 0, 4, 6) << QStringList{u".##."_s, u"####"_s, u"####"_s,
+                                                             u"####"_s, u"####"_s, u".##."_s};
     QTest::newRow("11x9") << QRect(20, 30, 11, 9)
                           << QStringList{u"...#####..."_s, u".#########."_s, u".#########."_s,
                                          u"###########"_s, u"###########"_s, u"###########"_s,

@@ -14,8 +14,7 @@ public:
         "ellipseFillAction", QStringLiteral("&Ellipse Fill"), QStringLiteral("E"),
         QStringLiteral("Ellipse Fill"), QStringLiteral("drawing-tools.html#ellipse-fill")};
 
-    explicit EllipseFillTool(const ToolContext &context)
-        : FigureDrag(context, Description.stepName)
+    explicit EllipseFillTool(const ToolContext &context) : FigureDrag(context, Description.stepName)
     {
     }
 

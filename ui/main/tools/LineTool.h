@@ -9,9 +9,9 @@
 class LineTool : public FigureDrag
 {
 public:
-    static inline const ToolDescription Description{
-        "lineAction", QStringLiteral("&Line"), QStringLiteral("L"), QStringLiteral("Line"),
-        QStringLiteral("drawing-tools.html#line")};
+    static inline const ToolDescription Description{"lineAction", QStringLiteral("&Line"),
+                                                    QStringLiteral("L"), QStringLiteral("Line"),
+                                                    QStringLiteral("drawing-tools.html#line")};
 
     explicit LineTool(const ToolContext &context) : FigureDrag(context, Description.stepName) {}
 

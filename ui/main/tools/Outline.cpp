@@ -47,9 +47,9 @@ void tiles(QPainter &painter, const MapCanvas &canvas, const QImage &sheet,
         const QRect target = canvas.viewRect(QRect(placement.cell, QSize(1, 1)));
         if (!target.intersects(area))
             continue;
-        painter.drawImage(target, sheet,
-                          QRect(Tiles::sheetOrigin(placement.tile),
-                                QSize(Tiles::TileSize, Tiles::TileSize)));
+        painter.drawImage(
+            target, sheet,
+            QRect(Tiles::sheetOrigin(placement.tile), QSize(Tiles::TileSize, Tiles::TileSize)));
     }
     painter.restore();
 }

@@ -11,9 +11,9 @@
 class PickTileTool : public Drag
 {
 public:
-    static inline const ToolDescription Description{
-        "pickTileAction", QStringLiteral("&Pick Tile"), QStringLiteral("I"), QString(),
-        QStringLiteral("drawing-tools.html#pick-tile")};
+    static inline const ToolDescription Description{"pickTileAction", QStringLiteral("&Pick Tile"),
+                                                    QStringLiteral("I"), QString(),
+                                                    QStringLiteral("drawing-tools.html#pick-tile")};
 
     PickTileTool(const ToolContext &context, std::function<void()> picked)
         : Drag(context), m_picked(std::move(picked))

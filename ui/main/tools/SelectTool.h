@@ -8,9 +8,9 @@
 class SelectTool : public Drag
 {
 public:
-    static inline const ToolDescription Description{
-        "selectAction", QStringLiteral("&Select"), QStringLiteral("R"), QString(),
-        QStringLiteral("drawing-tools.html#select")};
+    static inline const ToolDescription Description{"selectAction", QStringLiteral("&Select"),
+                                                    QStringLiteral("R"), QString(),
+                                                    QStringLiteral("drawing-tools.html#select")};
 
     using Drag::Drag;
 

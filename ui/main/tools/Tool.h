@@ -17,20 +17,23 @@
 // To add a tool:
 //   1. Write its rule as a plain function in core/edit/Shapes.h (or a file
 //      of core/edit of its own when it is no figure between two cells),
-//      with a table test beside the others in tests/core/edit: which cells
+//      with its table test in tests/core/edit/tst_shapes.cpp: which cells
 //      change and to what, from cells, the map's size and the brush.
-//   2. Derive a class from Tool, or from Drag for a gesture from a press to
-//      a release, in a file of its own in this folder (the build takes
-//      every file here). Give it a static ToolDescription Description: its
-//      Draw menu item's object name, caption, plain-letter shortcut, undo
-//      step name and help anchor. Keep in it only what the gesture needs;
-//      show the brush where it would land with BrushPreview and store with
-//      CellEdits::place under Description.stepName.
+//   2. Derive a class from Tool, from Drag for a gesture from a press to a
+//      release, or from FigureDrag for a figure of Shapes drawn with the
+//      brush (it then only turns the drag into the figure's call), in a
+//      file of its own in this folder (the build takes every file here).
+//      Give it a static ToolDescription Description: its Draw menu item's
+//      object name, caption, plain-letter shortcut, undo step name and help
+//      anchor. Keep in it only what the gesture needs; show the brush where
+//      it would land with Outline::tiles and store with CellEdits::place
+//      under Description.stepName.
 //   3. Add one line for it to the table in ToolBox's constructor: the menu
 //      item, the shortcut, the checked item and the routing follow, and the
 //      tests check its item against the help pages. Describe the tool in
 //      the help (the row its anchor names in drawing-tools.html, and a row
-//      in main-window.html and shortcuts.html).
+//      in main-window.html and shortcuts.html), and drive it as a user does
+//      in tests/ui_main/tst_drawingtools.cpp (its letter, its gesture).
 
 #include <QPoint>
 #include <QString>
