@@ -54,6 +54,17 @@ bool fillRectangle(EditorState &state, const QRect &cells, const Stamp &stamp)
                               repeatedOver(area, stamp, cells.normalized().topLeft()));
 }
 
+bool place(EditorState &state, const QString &stepName, const Shapes::Placements &placements)
+{
+    const QRect map = CellRect::mapArea(state);
+    Placements cells;
+    cells.reserve(placements.size());
+    for (const Shapes::Placement &placement : placements)
+        if (map.contains(placement.cell))
+            cells.push_back({indexOf(placement.cell.x(), placement.cell.y()), placement.tile});
+    return CellsStep::perform(state, stepName, cells);
+}
+
 bool pasteStamp(EditorState &state, QPoint topLeft, const Stamp &stamp)
 {
     const QRect area = CellRect::insideMap(state, QRect(topLeft, stamp.size()));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/edit/Shapes.h"
 #include "core/state/Stamp.h"
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 class EditorState;
 
@@ -20,6 +22,7 @@ class EditorState;
 //   CellEdits::deleteCells    Delete: a selection to tile 0
 //   CellEdits::cutCells       Cut: a selection copied, then to tile 0
 //   CellEdits::copyCells      Copy: a selection's cells as a stamp (no edit)
+//   CellEdits::place          the figures of core/edit/Shapes.h (Line, Ellipse Fill)
 //   ReplaceTile::replaceAll   Replace Tile: every cell of one tile (ReplaceTile.h)
 // Painting with a stamp along a stroke is Painting::paintTick/paintLine.
 namespace CellEdits {
@@ -33,6 +36,11 @@ bool bucketFill(EditorState &state, QPoint cell, const Stamp &stamp, const QRect
 // Fills the cells of the rectangle inside the map with the stamp repeated,
 // its top-left tile on the rectangle's top-left cell.
 bool fillRectangle(EditorState &state, const QRect &cells, const Stamp &stamp);
+
+// Sets each cell to its tile, in order (a later placement of a cell wins),
+// the cells inside the map only, as one step named stepName: the edit of a
+// tool that draws a figure of core/edit/Shapes.h.
+bool place(EditorState &state, const QString &stepName, const Shapes::Placements &placements);
 
 // Places the stamp with its top-left tile on topLeft, which may lie outside
 // the map; only the part that falls inside the map is stored.

@@ -41,19 +41,18 @@ bool paintTick(EditorState &state)
     return paintAt(state, paintPosition(state));
 }
 
-bool paintAt(EditorState &state, Cell cell)
+bool paintAt(EditorState &state, QPoint cell)
 {
     return paintLine(state, cell, cell);
 }
 
-bool paintLine(EditorState &state, Cell from, Cell to)
+bool paintLine(EditorState &state, QPoint from, QPoint to)
 {
     const Stamp brush = state.brush();
     const QRect map = CellRect::mapArea(state);
     std::vector<PaintStroke::Placement> placements;
     bool painted = false;
-    for (const QPoint at :
-         StrokeLine::cells(QPoint(from.column, from.row), QPoint(to.column, to.row))) {
+    for (const QPoint at : StrokeLine::cells(from, to)) {
         // The brush's top-left cell must lie on the map, as a one-tile brush
         // paints only there.
         if (!map.contains(at))

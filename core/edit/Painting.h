@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 
 class EditorState;
@@ -13,6 +14,8 @@ struct Cell
     int column = 0;
     int row = 0;
     friend bool operator==(const Cell &, const Cell &) = default;
+    // The cell as the edit functions and the tools take it.
+    operator QPoint() const { return QPoint(column, row); }
 };
 
 // The grid cell under a canvas pixel position: truncated toward zero, then
@@ -39,13 +42,13 @@ bool paintTick(EditorState &state);
 
 // The brush at one cell, as a tick at that paint position puts it (a click
 // that ended before the first tick paints its pressed cell this way).
-bool paintAt(EditorState &state, Cell cell);
+bool paintAt(EditorState &state, QPoint cell);
 
 // A tick of a stroke that moved: the brush at every cell of the line from
 // `from` (the cell of the stroke's last tick) to `to` (the paint position
 // now), both included (StrokeLine::cells), so a fast drag leaves no gaps.
 // Recorded as paintTick records. Returns whether a cell of the map was
 // painted.
-bool paintLine(EditorState &state, Cell from, Cell to);
+bool paintLine(EditorState &state, QPoint from, QPoint to);
 
 } // namespace Painting

@@ -2,29 +2,13 @@
 #pragma once
 
 #include "core/history/PackedState.h"
+#include "core/history/StepNames.h"
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 
 class QUndoCommand;
-
-// The names the Edit menu gives the steps ("Undo Fill Map", "Redo Paint").
-namespace StepNames {
-inline const QString Paint = QStringLiteral("Paint");
-inline const QString FillMap = QStringLiteral("Fill Map");
-inline const QString ClearMap = QStringLiteral("Clear Map");
-inline const QString NewMap = QStringLiteral("New Map");
-inline const QString ResizeMap = QStringLiteral("Resize Map");
-inline const QString LoadMap = QStringLiteral("Load Map");
-inline const QString LoadTiles = QStringLiteral("Load Tiles");
-inline const QString BucketFill = QStringLiteral("Bucket Fill");
-inline const QString ReplaceTile = QStringLiteral("Replace Tile");
-inline const QString RectangleFill = QStringLiteral("Rectangle Fill");
-inline const QString Paste = QStringLiteral("Paste");
-inline const QString Cut = QStringLiteral("Cut");
-inline const QString Delete = QStringLiteral("Delete");
-} // namespace StepNames
 
 // The undo history of the map and the tile sheet. Every edit function
 // records its change here as one step and performs it through the step, so

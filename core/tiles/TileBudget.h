@@ -17,13 +17,6 @@ namespace PictureImport {
 struct Plan;
 }
 
-// The names of the tile budget's steps in the Edit menu; Replace Tile is
-// named beside the other steps' names.
-namespace StepNames {
-inline const QString ImportPicture = QStringLiteral("Import Picture");
-inline const QString CompactTiles = QStringLiteral("Compact Tiles");
-} // namespace StepNames
-
 // The edit functions of the tile budget, each one step of the undo history,
 // and the rules they follow.
 //   TileBudget::importPicture  a picture's map and sheet in place of both

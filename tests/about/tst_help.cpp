@@ -7,6 +7,8 @@
 #include "ui/about/HelpTopics.h"
 #include "ui/about/HelpWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/tools/Tool.h"
+#include "ui/main/tools/ToolBox.h"
 
 #include <QAction>
 #include <QDir>
@@ -129,6 +131,7 @@ private Q_SLOTS:
     void readContextTable();
     void shippedHelpIsWhole();
     void mainWindowPageListsEveryMenuItem();
+    void everyToolHasItsPlaceInTheHelp();
     void helpIsFoundFromTheProgramsFolder_data();
     void helpIsFoundFromTheProgramsFolder();
     void f1OpensContentsBesideTheProgram();
@@ -204,6 +207,33 @@ void TestHelp::mainWindowPageListsEveryMenuItem()
     QVERIFY(items.contains(QStringLiteral("Edit > Copy [Ctrl+Shift+C, Ctrl+Ins]")));
     QCOMPARE(helpedItems(readText(QDir(stagedHelp()).filePath(QStringLiteral("main-window.html")))),
              items);
+}
+
+// Each drawing tool's help anchor names a row of a help page that gives the
+// tool's letter and name, and the shortcuts page lists the letter.
+void TestHelp::everyToolHasItsPlaceInTheHelp()
+{
+    EditorFixture editor;
+    const QDir help(stagedHelp());
+    const QString shortcuts = readText(help.filePath(QStringLiteral("shortcuts.html")));
+    const auto descriptions = editor.window.findChild<ToolBox *>()->descriptions();
+    QVERIFY(!descriptions.empty());
+    for (const ToolDescription *tool : descriptions) {
+        const QStringList anchor = tool->helpAnchor.split(QLatin1Char('#'));
+        QCOMPARE(anchor.size(), 2);
+        const QRegularExpression row(QStringLiteral("<tr id=\"%1\">(.*?)</tr>").arg(anchor.at(1)),
+                                     QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = row.match(readText(help.filePath(anchor.at(0))));
+        QVERIFY2(match.hasMatch(), qPrintable(tool->helpAnchor));
+        const QString cells = match.captured(1).simplified();
+        QVERIFY2(cells.startsWith(QStringLiteral("<td>%1</td><td>%2</td>")
+                                      .arg(tool->keys, withoutMnemonic(tool->caption))),
+                 qPrintable(cells));
+        static const QRegularExpression drawRow(
+            QStringLiteral("<tr><td>([^<]*)</td>.*?<td>Draw</td></tr>"));
+        QVERIFY(
+            drawRow.match(shortcuts).captured(1).split(QStringLiteral(", ")).contains(tool->keys));
+    }
 }
 
 void TestHelp::helpIsFoundFromTheProgramsFolder_data()

@@ -2,7 +2,8 @@
 # End-to-end check of the drawing tools in the real editor on a private X
 # server: two rectangle fills build a closed room, Select and Copy take it,
 # Paste puts it elsewhere, a bucket fill fills the pasted room's inside only,
-# and at 300 % one click paints the cell under the pointer. Each press on the
+# Line draws a slanted line and, with Shift held, a level one, Ellipse Fill
+# fills an ellipse, and at 300 % one click paints the cell under the pointer. Each press on the
 # map follows a pick in the tile picker or a key at once. Save Map
 # writes the result, which is read back byte by byte.
 # Usage: run_drawing_tools.sh <path/to/tesselwick>
@@ -63,6 +64,20 @@ key f
 pick 1
 click 23 4
 
+# A line of tile 7 from cell 2, 10 to 12, 15; then one from 2, 20 towards
+# 12, 22 that Shift, pressed while the button is held, keeps level.
+pick 7
+key l
+drag 2 10 12 15
+xdotool mousemove --window "$main" $(at 2 20 16) mousedown 1
+xdotool mousemove --window "$main" $(at 12 22 16)
+xdotool keydown shift mouseup 1 keyup shift
+
+# An ellipse of tile 9 in the rectangle of cells 20, 10 to 24, 12.
+key e
+pick 9
+drag 20 10 24 12
+
 # At 300 %, one click right after the pick paints cell 2, 1 with tile 5.
 key ctrl+equal
 key ctrl+equal
@@ -104,5 +119,11 @@ expect 20 2 128; expect 26 6 128; expect 26 2 128
 expect 21 3 1; expect 23 4 1; expect 25 5 1
 expect 19 4 0; expect 27 4 0; expect 23 1 0; expect 23 7 0
 expect 2 1 5; expect 1 1 0; expect 3 1 0
+expect 2 10 7; expect 3 10 7; expect 4 11 7; expect 3 11 0; expect 11 14 7; expect 12 15 7
+expect 11 15 0; expect 12 14 0
+expect 2 20 7; expect 7 20 7; expect 12 20 7; expect 13 20 0; expect 7 21 0; expect 12 22 0
+expect 21 10 9; expect 23 10 9; expect 20 10 0; expect 24 10 0
+expect 20 11 9; expect 24 11 9; expect 19 11 0; expect 25 11 0
+expect 21 12 9; expect 23 12 9; expect 20 12 0; expect 24 12 0
 
 quit_editor "$main"

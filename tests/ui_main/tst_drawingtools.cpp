@@ -144,6 +144,11 @@ private Q_SLOTS:
     void rectangleFillOnRelease();
     void pickTileFromTheMap();
     void pickTileDragMakesAStamp();
+    void lineDrawsOnRelease();
+    void shiftHoldsTheLineLevel();
+    void ellipseFillOnRelease();
+    void shiftMakesTheEllipseACircle();
+    void figuresStopAtTheMapsEdge();
 
 private:
     QWidget *canvas() const { return m_editor->find<QWidget>("mapCanvas"); }
@@ -196,6 +201,32 @@ private:
                 MapSetup::setCell(m_state->map, column, row, static_cast<std::uint8_t>(tile));
         m_stepsBefore = m_state->history.stack().count();
     }
+    // Whether the canvas shows the brush's tile seen through over each of
+    // the cells, and over none of the others of the box.
+    bool previewShows(const QList<QPoint> &cells, const QRect &box) const
+    {
+        const QImage shown = canvasPicture();
+        for (int row = box.top(); row <= box.bottom(); ++row)
+            for (int column = box.left(); column <= box.right(); ++column)
+                if (seenThrough(shown.pixel(cellCentre(column, row).toPoint()), Tile) !=
+                    cells.contains(QPoint(column, row)))
+                    return false;
+        return true;
+    }
+    // The cells of the box that hold the brush's tile.
+    QList<QPoint> tiled(const QRect &box) const
+    {
+        QList<QPoint> cells;
+        for (int row = box.top(); row <= box.bottom(); ++row)
+            for (int column = box.left(); column <= box.right(); ++column)
+                if (m_state->cell(column, row) == Tile)
+                    cells.append(QPoint(column, row));
+        return cells;
+    }
+    int tilesInMap() const
+    {
+        return int(std::count(m_state->map.cells().begin(), m_state->map.cells().end(), Tile));
+    }
     // Undo steps recorded since the test began.
     int steps() const { return m_state->history.stack().count() - m_stepsBefore; }
     void clipboardText(const QString &text) const
@@ -236,6 +267,8 @@ void TestDrawingTools::toolLetters_data()
     QTest::newRow("P") << int(Qt::Key_P) << QStringLiteral("rectangleFillAction");
     QTest::newRow("R") << int(Qt::Key_R) << QStringLiteral("selectAction");
     QTest::newRow("I") << int(Qt::Key_I) << QStringLiteral("pickTileAction");
+    QTest::newRow("L") << int(Qt::Key_L) << QStringLiteral("lineAction");
+    QTest::newRow("E") << int(Qt::Key_E) << QStringLiteral("ellipseFillAction");
 }
 
 // A plain letter chooses its tool; the Draw menu checks that one only.
@@ -722,6 +755,124 @@ void TestDrawingTools::pickTileDragMakesAStamp()
     MouseEvents::release(canvas(), cellCentre(30, 20));
     QCOMPARE(m_state->map.cell(30, 20), 77);
     QCOMPARE(m_state->map.cell(31, 20), 78);
+}
+
+// The brush shows along the line while the button is held and is put on
+// the same cells on release, as one step; the map shows again after.
+void TestDrawingTools::lineDrawsOnRelease()
+{
+    const QList<QPoint> line = {{2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}, {7, 4}, {8, 5}};
+    const QRect box(1, 1, 9, 6);
+    QTest::keyClick(&window(), Qt::Key_L);
+    MouseEvents::move(canvas(), cellCentre(2, 2));
+    MouseEvents::press(canvas(), cellCentre(2, 2));
+    MouseEvents::move(canvas(), cellCentre(8, 5), Qt::LeftButton);
+    QVERIFY(previewShows(line, box));
+    QCOMPARE(tilesInMap(), 0);
+    MouseEvents::release(canvas(), cellCentre(8, 5));
+    QCOMPARE(tiled(box), line);
+    QCOMPARE(tilesInMap(), 7);
+    QCOMPARE(steps(), 1);
+    QCOMPARE(m_state->history.stack().undoText(), QStringLiteral("Line"));
+    QCOMPARE(canvasPicture().copy(0, 0, 160, 160), m_state->mapCanvas.image().copy(0, 0, 160, 160));
+}
+
+// Shift pressed during the drag levels the line at once, its release lets
+// the line follow the pointer again, and the release of the button with
+// Shift held draws the level line.
+void TestDrawingTools::shiftHoldsTheLineLevel()
+{
+    QList<QPoint> level;
+    for (int column = 2; column <= 9; ++column)
+        level.append(QPoint(column, 2));
+    const QList<QPoint> free = {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 3}, {8, 3}, {9, 3}};
+    const QRect box(1, 1, 10, 4);
+    QTest::keyClick(&window(), Qt::Key_L);
+    MouseEvents::move(canvas(), cellCentre(2, 2));
+    MouseEvents::press(canvas(), cellCentre(2, 2));
+    MouseEvents::move(canvas(), cellCentre(9, 3), Qt::LeftButton);
+    QVERIFY(previewShows(free, box));
+    QTest::keyPress(canvas(), Qt::Key_Shift);
+    QVERIFY(previewShows(level, box));
+    QTest::keyRelease(canvas(), Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(previewShows(free, box));
+    // A move with Shift held: 5 down and 4 across is a diagonal.
+    MouseEvents::move(canvas(), cellCentre(6, 7), Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(previewShows({{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}, QRect(1, 1, 9, 8)));
+    MouseEvents::move(canvas(), cellCentre(9, 3), Qt::LeftButton, Qt::ShiftModifier);
+    MouseEvents::release(canvas(), cellCentre(9, 3), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(tiled(box), level);
+    QCOMPARE(tilesInMap(), 8);
+    QCOMPARE(steps(), 1);
+}
+
+// The ellipse in the dragged rectangle, dragged from its bottom-right
+// corner, shows while the button is held and is filled on release.
+void TestDrawingTools::ellipseFillOnRelease()
+{
+    const QList<QPoint> ellipse = {{4, 2}, {5, 2}, {6, 2}, {3, 3}, {4, 3}, {5, 3},
+                                   {6, 3}, {7, 3}, {4, 4}, {5, 4}, {6, 4}};
+    const QRect box(2, 1, 7, 5);
+    QTest::keyClick(&window(), Qt::Key_E);
+    MouseEvents::move(canvas(), cellCentre(7, 4));
+    MouseEvents::press(canvas(), cellCentre(7, 4));
+    MouseEvents::move(canvas(), cellCentre(3, 2), Qt::LeftButton);
+    QVERIFY(previewShows(ellipse, box));
+    QCOMPARE(tilesInMap(), 0);
+    MouseEvents::release(canvas(), cellCentre(3, 2));
+    QCOMPARE(tiled(box), ellipse);
+    QCOMPARE(tilesInMap(), 11);
+    QCOMPARE(steps(), 1);
+    QCOMPARE(m_state->history.stack().undoText(), QStringLiteral("Ellipse Fill"));
+}
+
+// With Shift the rectangle is a square on its shorter side (3 x 3, which
+// the ellipse fills whole); without, the 7 x 3 rectangle dragged.
+void TestDrawingTools::shiftMakesTheEllipseACircle()
+{
+    QList<QPoint> square;
+    for (int row = 2; row <= 4; ++row)
+        for (int column = 3; column <= 5; ++column)
+            square.append(QPoint(column, row));
+    const QList<QPoint> wide = {{4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {3, 3},
+                                {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3},
+                                {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}};
+    const QRect box(2, 1, 9, 5);
+    QTest::keyClick(&window(), Qt::Key_E);
+    MouseEvents::move(canvas(), cellCentre(3, 2));
+    MouseEvents::press(canvas(), cellCentre(3, 2));
+    MouseEvents::move(canvas(), cellCentre(9, 4), Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(previewShows(square, box));
+    QTest::keyRelease(canvas(), Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(previewShows(wide, box));
+    QTest::keyPress(canvas(), Qt::Key_Shift);
+    QVERIFY(previewShows(square, box));
+    MouseEvents::release(canvas(), cellCentre(9, 4), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(tiled(box), square);
+    QCOMPARE(steps(), 1);
+}
+
+// The start-up map is 255 x 127 cells of the 256 x 128 grid: a line and an
+// ellipse dragged to the grid's last column and row store inside the map.
+void TestDrawingTools::figuresStopAtTheMapsEdge()
+{
+    QTest::keyClick(&window(), Qt::Key_L);
+    drag(QPoint(250, 0), QPoint(255, 0));
+    QCOMPARE(tiled(QRect(240, 0, 16, 1)).size(), 5);
+    QCOMPARE(m_state->cell(254, 0), Tile);
+    QCOMPARE(m_state->cell(255, 0), 0);
+
+    QTest::keyClick(&window(), Qt::Key_E);
+    drag(QPoint(252, 124), QPoint(255, 127));
+    QCOMPARE(tiled(QRect(240, 120, 16, 8)), (QList<QPoint>{{253, 124},
+                                                           {254, 124},
+                                                           {252, 125},
+                                                           {253, 125},
+                                                           {254, 125},
+                                                           {252, 126},
+                                                           {253, 126},
+                                                           {254, 126}}));
+    QCOMPARE(steps(), 2);
 }
 
 QTEST_MAIN(TestDrawingTools)

@@ -7,6 +7,8 @@
 #include "tests/support/EditorFixture.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowConstants.h"
+#include "ui/main/tools/Tool.h"
+#include "ui/main/tools/ToolBox.h"
 #include "ui/tiles/TilePicker.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+
+#include <list>
 
 class TestMainWindow : public QObject
 {
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void controlsStandWhereDesigned();
     void menuBarHoldsEveryCommand();
     void menuItemsHaveUniqueLetters();
+    void everyShortcutChoosesOneCommand();
     void ctrlCClearsTheMapAfterAsking();
     void itemsWithSecondKeys_data();
     void itemsWithSecondKeys();
@@ -192,7 +197,7 @@ void TestMainWindow::menuBarHoldsEveryCommand()
         const char *caption;
         const char *shortcut;
     };
-    const QList<QList<Entry>> expected = {
+    QList<QList<Entry>> expected = {
         {{"fileMenu", "&File", ""},
          {"newMapAction", "&New Map", "Ctrl+N"},
          {"clearMapAction", "&Clear Map", "Ctrl+C"},
@@ -245,6 +250,19 @@ void TestMainWindow::menuBarHoldsEveryCommand()
          {"creditsAction", "&Credits", ""}},
     };
 
+    // The Draw menu goes on with every further drawing tool, as it
+    // describes itself.
+    constexpr qsizetype DrawMenu = 3;
+    constexpr std::size_t FirstTools = 5;
+    const auto tools = m_window->findChild<ToolBox *>()->descriptions();
+    QVERIFY(tools.size() >= FirstTools);
+    std::list<QByteArray> texts;
+    for (std::size_t t = FirstTools; t < tools.size(); ++t) {
+        const char *caption = texts.emplace_back(tools[t]->caption.toLatin1()).constData();
+        const char *keys = texts.emplace_back(tools[t]->keys.toLatin1()).constData();
+        expected[DrawMenu].append({tools[t]->name, caption, keys});
+    }
+
     const QList<QAction *> menus = m_window->menuBar()->actions();
     QCOMPARE(menus.size(), expected.size());
     for (qsizetype m = 0; m < menus.size(); ++m) {
@@ -283,6 +301,23 @@ void TestMainWindow::menuItemsHaveUniqueLetters()
             letters.insert(letter);
         }
     }
+}
+
+// No keys are given to two commands of the window (a tool's plain letter
+// included), where neither would run.
+void TestMainWindow::everyShortcutChoosesOneCommand()
+{
+    QHash<QKeySequence, QString> owners;
+    for (const QAction *action : m_window->findChildren<QAction *>()) {
+        for (const QKeySequence &keys : action->shortcuts()) {
+            const QString owner = owners.value(keys);
+            QVERIFY2(owner.isEmpty() || owner == action->objectName(),
+                     qPrintable(keys.toString() + QLatin1String(": ") + owner +
+                                QLatin1String(", ") + action->objectName()));
+            owners.insert(keys, action->objectName());
+        }
+    }
+    QVERIFY(owners.contains(QKeySequence(Qt::Key_B)));
 }
 
 // Ctrl+C is Clear Map's shortcut, not a copy command.

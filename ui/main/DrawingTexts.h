@@ -4,7 +4,8 @@
 #include <QString>
 
 // The texts and shortcut keys of the drawing commands: the Edit menu's
-// selection and clipboard items, the View menu and the Draw menu.
+// selection and clipboard items, the View menu and the Draw menu's title
+// (each tool names its own item: ui/main/tools/Tool.h).
 namespace DrawingTexts {
 
 inline const QString Cut = QStringLiteral("Cu&t");
@@ -38,15 +39,5 @@ inline const QString ShowGridKeys = QStringLiteral("Ctrl+G");
 inline const QString ZoomLevelText = QStringLiteral("%1 %");
 
 inline const QString DrawMenu = QStringLiteral("&Draw");
-inline const QString Brush = QStringLiteral("&Brush");
-inline const QString BrushKeys = QStringLiteral("B");
-inline const QString BucketFill = QStringLiteral("Bucket &Fill");
-inline const QString BucketFillKeys = QStringLiteral("F");
-inline const QString RectangleFill = QStringLiteral("&Rectangle Fill");
-inline const QString RectangleFillKeys = QStringLiteral("P");
-inline const QString Select = QStringLiteral("&Select");
-inline const QString SelectKeys = QStringLiteral("R");
-inline const QString PickTile = QStringLiteral("&Pick Tile");
-inline const QString PickTileKeys = QStringLiteral("I");
 
 } // namespace DrawingTexts

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void copyTakesTheCellsInsideTheMap();
     void cutCopiesThenClears();
     void deleteClearsTheCellsInsideTheMap();
+    void placeStoresInsideTheMapAsOneNamedStep();
     void lineCellsTouchAndEndWhereAsked();
 };
 
@@ -506,6 +507,28 @@ void TestCellEdits::deleteClearsTheCellsInsideTheMap()
     QVERIFY(outsideKept(state));
     checkStep(state, before, QStringLiteral("Delete"));
     QVERIFY(!CellEdits::deleteCells(state, QRect(0, 0, 2, 2)));
+    QCOMPARE(state.history.stack().count(), 1);
+}
+
+// The placements of a figure, some beyond the map's right and bottom edges,
+// a cell placed twice: the later tile stays, nothing outside changes.
+void TestCellEdits::placeStoresInsideTheMapAsOneNamedStep()
+{
+    EditorState state;
+    drawMap(state, {u"1234"_s, u"5678"_s, u"9234"_s});
+    const Grid before = state.map.cells();
+    const Shapes::Placements placements = {
+        {{0, 0}, 7}, {{4, 0}, 7}, {{1, 1}, 5},     {{1, 1}, 0},
+        {{3, 2}, 9}, {{3, 3}, 9}, {{255, 127}, 9},
+    };
+
+    QVERIFY(CellEdits::place(state, u"Figure"_s, placements));
+
+    QCOMPARE(mapRows(state), (QStringList{u"7234"_s, u"5078"_s, u"9239"_s}));
+    QVERIFY(outsideKept(state));
+    checkStep(state, before, u"Figure"_s);
+    // A figure that changes nothing in the map records nothing.
+    QVERIFY(!CellEdits::place(state, u"Figure"_s, {{{0, 0}, 7}, {{4, 1}, 1}}));
     QCOMPARE(state.history.stack().count(), 1);
 }
 

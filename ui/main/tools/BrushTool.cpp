@@ -2,18 +2,12 @@
 #include "ui/main/tools/BrushTool.h"
 
 #include "core/edit/CellEdits.h"
+#include "core/edit/Painting.h"
 #include "core/state/EditorState.h"
 #include "ui/main/MapCanvas.h"
 #include "ui/main/tools/Outline.h"
 
 #include <QPainter>
-
-namespace {
-
-// How much of the map shows through a stamp under the pointer.
-constexpr qreal StampOpacity = 0.7;
-
-} // namespace
 
 void BrushTool::floatPaste()
 {
@@ -36,8 +30,7 @@ void BrushTool::press(const ToolEvent &event)
     setPointer(event.cell);
     if (m_floating && event.button == Qt::LeftButton) {
         m_canvas.updateCells(footprint());
-        CellEdits::pasteStamp(m_state, QPoint(event.cell.column, event.cell.row),
-                              m_state.brush());
+        CellEdits::pasteStamp(m_state, event.cell, m_state.brush());
         m_floating = false;
     }
     m_state.history.beginStroke();
@@ -85,7 +78,7 @@ void BrushTool::tick()
 {
     if (!m_held)
         return;
-    const Painting::Cell at = Painting::paintPosition(m_state);
+    const QPoint at = Painting::paintPosition(m_state);
     if (m_paintedThisStroke)
         Painting::paintLine(m_state, m_lastPainted, at);
     else
@@ -98,10 +91,10 @@ QRect BrushTool::footprint() const
 {
     if (!m_pointerKnown || !(m_floating || m_state.hasStamp()))
         return QRect();
-    return QRect(QPoint(m_pointer.column, m_pointer.row), m_state.brush().size());
+    return QRect(m_pointer, m_state.brush().size());
 }
 
-void BrushTool::setPointer(Painting::Cell cell)
+void BrushTool::setPointer(QPoint cell)
 {
     if (m_pointerKnown && cell == m_pointer)
         return;
@@ -125,23 +118,12 @@ void BrushTool::paintOverlay(QPainter &painter, const MapCanvas &canvas) const
         return;
     // The stamp's tiles where it would land, seen through, the part in view
     // only: a paste still to place and a stamp to paint with alike.
-    const QImage &sheet = m_state.map.sheet().image();
-    const QRect visible = painter.clipBoundingRect().toAlignedRect();
-    const QRect area = visible.isEmpty() ? canvas.rect() : visible;
     const Stamp stamp = m_state.brush();
-    painter.save();
-    painter.setOpacity(StampOpacity);
-    for (int row = 0; row < stamp.height(); ++row) {
-        for (int column = 0; column < stamp.width(); ++column) {
-            const QRect target =
-                canvas.viewRect(QRect(cells.left() + column, cells.top() + row, 1, 1));
-            if (!target.intersects(area))
-                continue;
-            painter.drawImage(target, sheet,
-                              QRect(Tiles::sheetOrigin(stamp.at(column, row)),
-                                    QSize(Tiles::TileSize, Tiles::TileSize)));
-        }
-    }
-    painter.restore();
+    Shapes::Placements placements;
+    placements.reserve(std::size_t(stamp.width()) * std::size_t(stamp.height()));
+    for (int row = 0; row < stamp.height(); ++row)
+        for (int column = 0; column < stamp.width(); ++column)
+            placements.push_back({cells.topLeft() + QPoint(column, row), stamp.at(column, row)});
+    Outline::tiles(painter, canvas, m_state.map.sheet().image(), placements);
     Outline::frame(painter, canvas.viewRect(cells));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/history/StepNames.h"
 #include "ui/main/tools/Tool.h"
 
 #include <QRect>
@@ -20,6 +21,10 @@
 class BrushTool : public Tool
 {
 public:
+    static inline const ToolDescription Description{"brushAction", QStringLiteral("&Brush"),
+                                                    QStringLiteral("B"), StepNames::Paint,
+                                                    QStringLiteral("drawing-tools.html#brush")};
+
     using Tool::Tool;
 
     // Makes the brush's stamp (already set in the state) float until placed.
@@ -38,14 +43,14 @@ public:
 private:
     void endStroke();
     QRect footprint() const;
-    void setPointer(Painting::Cell cell);
+    void setPointer(QPoint cell);
     void showFootprint();
 
     bool m_held = false;
     bool m_paintedThisStroke = false;
-    Painting::Cell m_pressed;
-    Painting::Cell m_lastPainted;
-    Painting::Cell m_pointer;
+    QPoint m_pressed;
+    QPoint m_lastPainted;
+    QPoint m_pointer;
     bool m_pointerKnown = false;
     bool m_pasted = false;
     bool m_floating = false;

@@ -11,7 +11,7 @@ void BucketFillTool::press(const ToolEvent &event)
 {
     if (event.button != Qt::LeftButton)
         return;
-    const QPoint cell(event.cell.column, event.cell.row);
+    const QPoint cell = event.cell;
     if (!CellRect::editArea(m_state, m_selection.cells()).contains(cell))
         return;
     if (event.modifiers & Qt::ShiftModifier)

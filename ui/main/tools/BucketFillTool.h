@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/history/StepNames.h"
 #include "ui/main/tools/Tool.h"
 
 // Bucket Fill: a left click fills the region of the clicked cell's tile
@@ -10,6 +11,10 @@
 class BucketFillTool : public Tool
 {
 public:
+    static inline const ToolDescription Description{
+        "bucketFillAction", QStringLiteral("Bucket &Fill"), QStringLiteral("F"),
+        StepNames::BucketFill, QStringLiteral("drawing-tools.html#bucket-fill")};
+
     using Tool::Tool;
 
     void press(const ToolEvent &event) override;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/tools/Outline.h"
 
+#include "core/render/TileGeometry.h"
+#include "ui/main/MapCanvas.h"
+
 #include <QPainter>
 
 namespace Outline {
@@ -31,6 +34,32 @@ void area(QPainter &painter, const QRect &rect)
 {
     painter.fillRect(rect.adjusted(2, 2, -2, -2), Tint);
     frame(painter, rect);
+}
+
+void tiles(QPainter &painter, const MapCanvas &canvas, const QImage &sheet,
+           const Shapes::Placements &placements)
+{
+    const QRect visible = painter.clipBoundingRect().toAlignedRect();
+    const QRect area = visible.isEmpty() ? canvas.rect() : visible;
+    painter.save();
+    painter.setOpacity(BrushOpacity);
+    for (const Shapes::Placement &placement : placements) {
+        const QRect target = canvas.viewRect(QRect(placement.cell, QSize(1, 1)));
+        if (!target.intersects(area))
+            continue;
+        painter.drawImage(
+            target, sheet,
+            QRect(Tiles::sheetOrigin(placement.tile), QSize(Tiles::TileSize, Tiles::TileSize)));
+    }
+    painter.restore();
+}
+
+QRect cellsOf(const Shapes::Placements &placements)
+{
+    QRect cells;
+    for (const Shapes::Placement &placement : placements)
+        cells |= QRect(placement.cell, QSize(1, 1));
+    return cells;
 }
 
 } // namespace Outline

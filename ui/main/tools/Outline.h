@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/edit/Shapes.h"
+
 #include <QColor>
 #include <QRect>
 
+class MapCanvas;
+class QImage;
 class QPainter;
 
 // How the tools mark cells over the map, in view pixels. A frame of two
@@ -24,5 +28,16 @@ void frame(QPainter &painter, const QRect &rect);
 
 // The tint over rect and the frame around it.
 void area(QPainter &painter, const QRect &rect);
+
+// How much of the map shows through the brush where it would land.
+constexpr qreal BrushOpacity = 0.7;
+
+// The brush where it would land: each placement's tile of the sheet over
+// its cell, seen through; only the cells in the painter's clip are drawn.
+void tiles(QPainter &painter, const MapCanvas &canvas, const QImage &sheet,
+           const Shapes::Placements &placements);
+
+// The smallest rectangle of cells that holds every placement; null for none.
+QRect cellsOf(const Shapes::Placements &placements);
 
 } // namespace Outline

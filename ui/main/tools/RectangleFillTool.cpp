@@ -4,7 +4,7 @@
 #include "core/edit/CellEdits.h"
 #include "core/state/EditorState.h"
 
-void RectangleFillTool::finished(const QRect &cells)
+void RectangleFillTool::finished(const DragSpan &span)
 {
-    CellEdits::fillRectangle(m_state, cells, m_state.brush());
+    CellEdits::fillRectangle(m_state, span.rectangle(), m_state.brush());
 }

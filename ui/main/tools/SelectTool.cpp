@@ -4,14 +4,14 @@
 #include "core/state/CellRect.h"
 #include "ui/main/tools/Selection.h"
 
-void SelectTool::dragged(const QRect &cells)
+void SelectTool::dragged(const DragSpan &span)
 {
-    finished(cells);
+    finished(span);
 }
 
-void SelectTool::finished(const QRect &cells)
+void SelectTool::finished(const DragSpan &span)
 {
     // A drag wholly outside the map selects nothing.
-    const QRect inside = CellRect::insideMap(m_state, cells);
+    const QRect inside = CellRect::insideMap(m_state, span.rectangle());
     m_selection.set(inside.isEmpty() ? QRect() : inside);
 }

@@ -14,9 +14,12 @@ class MapCanvas;
 class QActionGroup;
 class QMenu;
 class Tool;
+struct ToolContext;
+struct ToolDescription;
 
 // The canvas's tools, the one in use, the selection they share and the Draw
-// menu's items that choose the tool. The brush is in use at start.
+// menu's items that choose the tool. The brush is in use at start. The keys
+// pressed and released over the canvas go to the tool in use.
 class ToolBox : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,9 @@ public:
 
     Tool &active() const { return *m_active; }
     Selection &selection() { return m_selection; }
+
+    // What each tool says of itself, in the Draw menu's order.
+    std::vector<const ToolDescription *> descriptions() const;
 
     // Adds one checkable item per tool, with its plain-letter shortcut.
     void fillMenu(QMenu &menu);
@@ -46,8 +52,13 @@ public:
 Q_SIGNALS:
     void pickedOffThePicker();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry;
+    template <class T, class... Arguments>
+    T &add(const ToolContext &context, Arguments &&...arguments);
     void use(Entry &entry);
 
     MapCanvas &m_canvas;
