@@ -93,8 +93,8 @@ BENCHMARK(BM_ImportPng)->Unit(benchmark::kMillisecond);
 // Save Tiles of the built-in sheet to a file named name.
 void saveTiles(benchmark::State &run, const QString &name)
 {
-    const QImage sheet = builtInPicture(TileSetFile::BuiltInSheetResource)
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage sheet =
+        builtInPicture(TileSetFile::BuiltInSheetResource).convertToFormat(QImage::Format_RGB32);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     for (auto _ : run)
