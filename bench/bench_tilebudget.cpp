@@ -4,20 +4,25 @@
 // - merging distinct tiles down to 256 on that picture, for several counts
 //   of distinct tiles (how it grows);
 // - a one-cell stroke with the Tile Usage window open against the stroke
-//   alone, each with the canvas repainted on screen as the user sees it.
+//   alone, each with the canvas repainted on screen as the user sees it;
+// - Save Tiles of the built-in sheet as PNG against the same sheet as a
+//   bitmap, which is little more than copying its bytes.
 #include "core/edit/Painting.h"
 #include "core/edit/TileSetFile.h"
 #include "core/state/EditorState.h"
 #include "core/state/MapRoutines.h"
 #include "core/tiles/PictureImport.h"
 #include "core/tiles/PictureTiles.h"
+#include "core/tiles/SheetFile.h"
 #include "ui/tiles/TileUsageWindow.h"
 #include "host/MessageBox.h"
 #include "host/SurfaceView.h"
+#include "resources/BuiltInArt.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -84,6 +89,30 @@ void BM_ImportPng(benchmark::State &run)
     }
 }
 BENCHMARK(BM_ImportPng)->Unit(benchmark::kMillisecond);
+
+// Save Tiles of the built-in sheet to a file named name.
+void saveTiles(benchmark::State &run, const QString &name)
+{
+    const QImage sheet =
+        builtInPicture(TileSetFile::BuiltInSheetResource).convertToFormat(QImage::Format_RGB32);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    for (auto _ : run)
+        if (!SheetFile::write(sheet, path).succeeded())
+            run.SkipWithError("the sheet could not be written");
+}
+
+void BM_SaveTilesPng(benchmark::State &run)
+{
+    saveTiles(run, QStringLiteral("tiles.png"));
+}
+BENCHMARK(BM_SaveTilesPng)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTilesBmp(benchmark::State &run)
+{
+    saveTiles(run, QStringLiteral("tiles.bmp"));
+}
+BENCHMARK(BM_SaveTilesBmp)->Unit(benchmark::kMicrosecond);
 
 void BM_MergeTo256(benchmark::State &run)
 {

@@ -89,12 +89,6 @@ const QString RenderCommand = QStringLiteral("render");
 const QString ExportCommand = QStringLiteral("export");
 const QString ImportCommand = QStringLiteral("import");
 
-const QStringList PictureFormats = {Formats::Bmp, Formats::Png};
-const QStringList ExportFormats = {Formats::Csv, Formats::Tmx, Formats::Tmj,
-                                   Formats::Asm, Formats::C,   Formats::Bin};
-const QStringList ImportFormats = {Formats::Csv, Formats::Tmx, Formats::Tmj};
-// Tiled names its JSON maps .tmj or .json.
-const QString JsonSuffix = QStringLiteral("json");
 const QString GzipSuffix = QStringLiteral("gz");
 const QString MapSuffix = QStringLiteral("map");
 
@@ -217,15 +211,11 @@ QString versionText()
         .arg(QLatin1String(AppInfo::ProductName), QLatin1String(AppInfo::CompanyName));
 }
 
-// The format a command writes (or for import reads), from --format or from a
-// file name's extension.
-std::optional<QString> formatFor(const QString &given, const QString &fileName,
-                                 const QStringList &known)
+// The picture format render writes, from --format or from the output's
+// extension.
+const Formats::Format *pictureFormatFor(const QString &given, const QString &fileName)
 {
-    const QString format = given.isEmpty() ? QFileInfo(fileName).suffix().toLower() : given;
-    if (!known.contains(format))
-        return std::nullopt;
-    return format;
+    return Formats::picture(given.isEmpty() ? QFileInfo(fileName).suffix().toLower() : given);
 }
 
 // Sets the format a command writes (or for import reads), or says why
@@ -235,34 +225,38 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
 {
     switch (request.command) {
     case Request::Command::Render: {
-        const std::optional<QString> format = toFolder && givenFormat.isEmpty()
-                                                  ? std::optional<QString>(PictureFormats.first())
-                                                  : formatFor(givenFormat, output, PictureFormats);
+        const Formats::Format *format = toFolder && givenFormat.isEmpty()
+                                            ? &Formats::defaultPicture()
+                                            : pictureFormatFor(givenFormat, output);
         if (!format)
-            return usageError(QStringLiteral("cannot tell the picture format of '%1': name it "
-                                             ".bmp or .png, or give --format bmp or png")
-                                  .arg(output));
-        request.format = *format;
+            return usageError(
+                QStringLiteral("cannot tell the picture format of '%1': name it %2, "
+                               "or give --format %3")
+                    .arg(output, Formats::pictureExtensions(), Formats::pictureNames()));
+        request.format = format;
         return {};
     }
     case Request::Command::Export:
-        if (!ExportFormats.contains(givenFormat))
-            return usageError(QStringLiteral("export needs --format csv, tmx, tmj, asm, c or bin"));
-        request.format = givenFormat;
-        if (output == StandardOutput && (request.inputs.size() > 1 || givenFormat == Formats::Tmx ||
-                                         givenFormat == Formats::Tmj))
-            return usageError(QStringLiteral("-o - takes one map exported as csv, asm, c or bin"));
+        request.format = Formats::exported(givenFormat);
+        if (!request.format)
+            return usageError(
+                QStringLiteral("export needs --format %1").arg(Formats::exportNames()));
+        if (output == StandardOutput &&
+            (request.inputs.size() > 1 || !request.format->toStandardOutput))
+            return usageError(QStringLiteral("-o - takes one map exported as %1")
+                                  .arg(Formats::standardOutputNames()));
         return {};
     case Request::Command::Import:
-        if (!givenFormat.isEmpty() && importFormatOf(givenFormat, QString()).isEmpty())
-            return usageError(QStringLiteral("import reads --format csv, tmx or tmj"));
-        request.format = givenFormat;
+        request.format = givenFormat.isEmpty() ? nullptr : Formats::imported(givenFormat);
+        if (!givenFormat.isEmpty() && !request.format)
+            return usageError(
+                QStringLiteral("import reads --format %1").arg(Formats::importNames()));
         for (const QString &input : std::as_const(request.inputs))
-            if (importFormatOf(givenFormat, input).isEmpty())
-                return usageError(QStringLiteral("cannot tell the format of '%1': name it .csv, "
-                                                 ".tmx, .tmj or .json (each also .gz), or give "
-                                                 "--format csv, tmx or tmj")
-                                      .arg(input));
+            if (!importFormatOf(request.format, input))
+                return usageError(
+                    QStringLiteral("cannot tell the format of '%1': name it %2 "
+                                   "(each also .gz), or give --format %3")
+                        .arg(input, Formats::importExtensions(), Formats::importNames()));
         return {};
     case Request::Command::Info:
         break;
@@ -277,7 +271,8 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
 Outcome<> planOutputs(Request &request, const QString &output, bool toFolder)
 {
     const bool toStandardOutput = output == StandardOutput;
-    const QString suffix = request.command == Request::Command::Import ? MapSuffix : request.format;
+    const QString suffix =
+        request.command == Request::Command::Import ? MapSuffix : request.format->name;
     QSet<QString> taken;
     for (const QString &input : std::as_const(request.inputs)) {
         const QFileInfo info(input);
@@ -306,18 +301,14 @@ Outcome<> planOutputs(Request &request, const QString &output, bool toFolder)
 
 } // namespace
 
-QString importFormatOf(const QString &given, const QString &fileName)
+const Formats::Format *importFormatOf(const Formats::Format *given, const QString &fileName)
 {
-    QString format = given;
-    if (format.isEmpty()) {
-        QFileInfo info(fileName);
-        if (info.suffix().toLower() == GzipSuffix)
-            info.setFile(info.completeBaseName());
-        format = info.suffix().toLower();
-    }
-    if (format == JsonSuffix)
-        format = Formats::Tmj;
-    return ImportFormats.contains(format) ? format : QString();
+    if (given)
+        return given;
+    QFileInfo info(fileName);
+    if (info.suffix().toLower() == GzipSuffix)
+        info.setFile(info.completeBaseName());
+    return Formats::imported(info.suffix().toLower());
 }
 
 Outcome<Parsed> parse(const QStringList &arguments)

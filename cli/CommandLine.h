@@ -30,9 +30,9 @@ struct Parsed
 
 Outcome<Parsed> parse(const QStringList &arguments);
 
-// The format import reads a file in: given (csv, tmx, tmj or json), or the
-// file's extension, looked for under a .gz; empty when neither tells.
-QString importFormatOf(const QString &given, const QString &fileName);
+// The format import reads a file in: given, or else the one the file's
+// extension names, looked for under a .gz; null when neither tells.
+const Formats::Format *importFormatOf(const Formats::Format *given, const QString &fileName);
 
 // The exit status a failure ends the program with.
 inline int exitCodeOf(const Failure &failure)

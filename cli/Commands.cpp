@@ -2,20 +2,15 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
-#include "cli/CsvFormat.h"
 #include "cli/Inflate.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
 #include "cli/MapExport.h"
 #include "cli/MapFileCheck.h"
 #include "cli/OutputPaths.h"
-#include "cli/PngFile.h"
 #include "cli/TileSheet.h"
-#include "cli/TmjFormat.h"
-#include "cli/TmxFormat.h"
 #include "core/files/AtomicFile.h"
-#include "core/files/BitmapExport.h"
-#include "core/preview/MapPicture.h"
+#include "core/tiles/SheetFile.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
 
@@ -119,12 +114,9 @@ Report render(LoadedMap &map, const Shared &shared, const QString &input, const 
         return allowed.failure();
     if (const Outcome<> folder = OutputPaths::makeFolderFor(output); !folder.succeeded())
         return folder.failure();
-    const float zoom = shared.request.zoom;
     const std::unique_ptr<Surface> picture = map.picture();
-    const FileResult written = shared.request.format == Formats::Png
-                                   ? PngFile::write(MapPicture::scaledSize(map.canvasSize(), zoom),
-                                                    MapPicture::bands(*picture, zoom), output)
-                                   : MapPicture::writeBitmap(*picture, output, zoom);
+    const FileResult written =
+        shared.request.format->drawPicture(*picture, shared.request.zoom, output);
     if (!written.succeeded())
         return cannotWrite(output, written.reason());
     return {};
@@ -144,13 +136,12 @@ Report writeFile(const Shared &shared, const QString &output, const QByteArray &
     return {};
 }
 
-// The files of one export, and for a Tiled map (TMX or JSON) the tile sheet
-// beside them. Standard output takes the one file of its export; files on
+// The files of one export, and the tile sheet beside them for a format that
+// writes it. Standard output takes the one file of its export; files on
 // disk are written as one set, so a failure leaves none of them changed.
 Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::Files &files,
                    const QString &input, const QString &output)
 {
-    const QString &format = shared.request.format;
     Output result;
     if (!files.warning.isEmpty())
         result.warnings.append(
@@ -162,11 +153,12 @@ Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::
         else
             contents.emplace_back(file.path, file.bytes);
     }
-    if (format == Formats::Tmx || format == Formats::Tmj) {
-        const QString sheetPath = MapExport::sheetPathFor(output);
-        contents.emplace_back(sheetPath,
-                              PngFile::content(map.map().sheet().image(), sheetPath));
-    }
+    for (const Formats::SideFile &side : shared.request.format->sideFiles)
+        if (side.tileSheet) {
+            const QString sheetPath = MapExport::besideOutput(output, side.suffix);
+            contents.emplace_back(sheetPath,
+                                  SheetFile::content(map.map().sheet().image(), sheetPath));
+        }
     QStringList paths;
     for (const AtomicFile::Content &content : contents)
         paths.append(content.path);
@@ -185,8 +177,9 @@ Report exportMap(LoadedMap &map, const Shared &shared, const QString &input, con
     if (const Outcome<> loaded = map.load(input, shared.sheet, shared.request.lenient);
         !loaded.succeeded())
         return loaded.failure();
-    const Outcome<MapExport::Files> files = MapExport::build(
-        map.cells(), shared.request.format, shared.request.exportOptions, mapName(input), output);
+    const Outcome<MapExport::Files> files =
+        MapExport::build(map.cells(), shared.request.format->name, shared.request.exportOptions,
+                         mapName(input), output);
     if (!files.succeeded())
         return files.failure().in(InputFile::nameOf(input));
     return writeExport(map, shared, files.value(), input, output);
@@ -204,11 +197,8 @@ Report importMap(const Shared &shared, const QString &input, const QString &outp
         if (!text.succeeded())
             return text.failure().in(name);
     }
-    const QString format = CommandLine::importFormatOf(shared.request.format, input);
-    const QString &layer = shared.request.layer;
-    const Outcome<MapCells> cells = format == Formats::Tmx   ? TmxFormat::read(text.value(), layer)
-                                    : format == Formats::Tmj ? TmjFormat::read(text.value(), layer)
-                                                             : CsvFormat::read(text.value());
+    const Outcome<MapCells> cells = CommandLine::importFormatOf(shared.request.format, input)
+                                        ->read(text.value(), shared.request.layer);
     if (!cells.succeeded())
         return cells.failure().in(name);
     Report report = writeFile(shared, output, LoadedMap::fileFor(cells.value()));
@@ -229,7 +219,7 @@ QStringList namedPaths(const Request &request, const QString &output)
 {
     if (request.command != Request::Command::Export)
         return {output};
-    return MapExport::namedPaths(request.format, request.exportOptions, output);
+    return MapExport::namedPaths(*request.format, request.exportOptions, output);
 }
 
 } // namespace
@@ -255,10 +245,11 @@ Outcome<QImage> prepare(const Request &request)
         return QImage();
     if (!request.tiles.isEmpty())
         return TileSheet::read(request.tiles);
-    // Only a picture and a Tiled map show tiles: the other exports are the
-    // cells alone and need not decode the built-in sheet.
-    const bool showsTiles = request.command == Request::Command::Render ||
-                            request.format == Formats::Tmx || request.format == Formats::Tmj;
+    // Only a picture and the exports that write the sheet beside them show
+    // tiles: the other exports are the cells alone and need not decode the
+    // built-in sheet.
+    const bool showsTiles =
+        request.command == Request::Command::Render || request.format->writesTileSheet();
     return showsTiles ? TileSheet::builtIn() : QImage();
 }
 

@@ -2,7 +2,6 @@
 #include "cli/ExportArguments.h"
 
 #include "cli/AssemblerDialects.h"
-#include "cli/Request.h"
 #include "cli/SymbolNames.h"
 #include "core/render/TileGeometry.h"
 
@@ -39,9 +38,9 @@ std::optional<QList<int>> numbers(const QString &text, QChar separator, int coun
 Outcome<ExportOptions> read(const Given &given)
 {
     ExportOptions options;
-    const bool source = given.format == Formats::Asm || given.format == Formats::C;
+    const Formats::Format &format = *given.format;
     if (!given.dialect.isEmpty()) {
-        if (given.format != Formats::Asm)
+        if (!format.takes(Formats::Option::Dialect))
             return Failure::usage(QStringLiteral("--dialect belongs to --format asm"));
         if (!AssemblerDialects::names().contains(given.dialect))
             return Failure::usage(
@@ -50,7 +49,7 @@ Outcome<ExportOptions> read(const Given &given)
         options.dialect = given.dialect;
     }
     if (!given.symbol.isEmpty()) {
-        if (!source)
+        if (!format.takes(Formats::Option::Symbol))
             return Failure::usage(QStringLiteral("--symbol belongs to --format asm and c"));
         const QString problem = SymbolNames::problemWith(given.symbol);
         if (!problem.isEmpty())
@@ -79,13 +78,11 @@ Outcome<ExportOptions> read(const Given &given)
                 QStringLiteral("--screens takes WxH (1..256 x 1..128 cells), not '%1'")
                     .arg(given.screens));
         options.screens = QSize(value->at(0), value->at(1));
-        if (given.toStandardOutput &&
-            (given.format == Formats::Csv || given.format == Formats::Tmx ||
-             given.format == Formats::Tmj))
+        if (given.toStandardOutput && format.screenFiles)
             return Failure::usage(
                 QStringLiteral("--screens writes one %1 file per screen: give -o a file name, "
                                "not -")
-                    .arg(given.format));
+                    .arg(format.name));
     }
     if (!given.offset.isEmpty()) {
         bool ok = false;
@@ -99,9 +96,9 @@ Outcome<ExportOptions> read(const Given &given)
     if (given.wrap && given.offset.isEmpty())
         return Failure::usage(QStringLiteral("--wrap belongs to --offset"));
     options.wrap = given.wrap;
-    if (given.rle && !source && given.format != Formats::Bin)
+    if (given.rle && !format.takes(Formats::Option::Rle))
         return Failure::usage(
-            QStringLiteral("--rle packs bin, asm and c, not %1").arg(given.format));
+            QStringLiteral("--rle packs bin, asm and c, not %1").arg(format.name));
     options.rle = given.rle;
     return options;
 }

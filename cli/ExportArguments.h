@@ -3,6 +3,7 @@
 
 #include "cli/ExportOptions.h"
 #include "cli/Failure.h"
+#include "cli/Formats.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@ namespace ExportArguments {
 
 struct Given
 {
-    QString format;
+    // One that export writes.
+    const Formats::Format *format = nullptr;
     bool toStandardOutput = false;
     // Each empty when not given.
     QString dialect;

@@ -4,12 +4,17 @@
 #include "cli/ExportOptions.h"
 #include "cli/Failure.h"
 #include "cli/MapCells.h"
+#include "cli/MapLayout.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+namespace Formats {
+struct Format;
+}
 
 // The files one map exports to, laid out and written in memory: the work of
 // export between reading the map and writing files.
@@ -28,18 +33,31 @@ struct Files
     QString warning;
 };
 
-// The Tiled maps' tile sheet picture, beside the first of them.
-QString sheetPathFor(const QString &output);
+// What a format's writer writes from: the map's cells (of the map file
+// mapName) laid out as the options ask, and the output they go to.
+struct Job
+{
+    const MapCells &cells;
+    const MapLayout::Blocks &laid;
+    const ExportOptions &options;
+    const QString &mapName;
+    const QString &output;
+};
+
+// A file beside output: output's name without its extension, then suffix.
+QString besideOutput(const QString &output, const QString &suffix);
 
 // The files an export to output writes (the tile sheet included) whose
 // names are known before the map is read: all but the numbered screens,
 // whose number depends on the map's size. None for standard output.
-QStringList namedPaths(const QString &format, const ExportOptions &options, const QString &output);
+QStringList namedPaths(const Formats::Format &format, const ExportOptions &options,
+                       const QString &output);
 
 // Lays out cells (of the map file mapName) as options ask and writes them in
-// format to output: one file, or for csv, tmx and tmj with screens one per
-// screen (output's name with _0, _1, ... before its extension), and for c the
-// .h beside the .c unless output is standard output. A failure names no file.
+// format (a name export takes) to output: one file, or with screens one per
+// screen for the formats that write screen files, and the files a format
+// writes beside its output unless output is standard output. A failure
+// names no file.
 Outcome<Files> build(const MapCells &cells, const QString &format, const ExportOptions &options,
                      const QString &mapName, const QString &output);
 

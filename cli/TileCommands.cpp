@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/TileCommands.h"
 
+#include "cli/Formats.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
 #include "cli/OutputPaths.h"
-#include "cli/PngFile.h"
-#include "cli/Request.h"
 #include "cli/TileSheet.h"
 #include "core/files/AtomicFile.h"
-#include "core/files/BitmapExport.h"
-#include "core/render/PictureBand.h"
 #include "core/tiles/PictureImport.h"
 #include "core/tiles/PictureTiles.h"
+#include "core/tiles/SheetFile.h"
 #include "core/tiles/TileBudget.h"
 #include "mapfile/MapFileFormat.h"
 
@@ -58,22 +56,14 @@ Failure cannotWrite(const FileResult &result)
 
 bool namesPicture(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == Formats::Png || suffix == Formats::Bmp;
-}
-
-AtomicFile::Content sheetContent(const QImage &sheet, const QString &path)
-{
-    if (QFileInfo(path).suffix().toLower() == Formats::Bmp)
-        return {path, bitmapContent(sheet, path)};
-    return {path, PngFile::content(sheet, path)};
+    return Formats::picture(QFileInfo(path).suffix().toLower()) != nullptr;
 }
 
 // Writes the map and its sheet as one set: both or neither.
 Result writeMapAndSheet(const MapModel &map, const QString &mapPath, const QString &sheetPath)
 {
     const FileResult written = AtomicFile::writeAll(
-        {{mapPath, MapFile::encode(map)}, sheetContent(map.sheet().image(), sheetPath)});
+        {{mapPath, MapFile::encode(map)}, {sheetPath, SheetFile::content(map.sheet().image(), sheetPath)}});
     if (!written.succeeded())
         return cannotWrite(written);
     return QByteArray();
@@ -206,9 +196,8 @@ std::optional<Result> run(const QStringList &arguments)
     if (!writes && (parser.isSet(options.output) || parser.isSet(options.sheet)))
         return usageError(QStringLiteral("tiles takes no -o and no --sheet"));
     if (writes && !namesPicture(sheetOut))
-        return usageError(QStringLiteral("cannot tell the picture format of '%1': name it .bmp "
-                                         "or .png")
-                              .arg(sheetOut));
+        return usageError(QStringLiteral("cannot tell the picture format of '%1': name it %2")
+                              .arg(sheetOut, Formats::pictureExtensions()));
     if (parser.isSet(options.merge) && command != ImportPictureCommand)
         return usageError(QStringLiteral("--merge belongs to import-picture"));
     if (command == ImportPictureCommand && parser.isSet(options.tiles))

@@ -9,8 +9,8 @@ packages=(
     lld
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     libbenchmark-dev time
-    # tesselwick-cli unpacks compressed TMX layers with the system zlib and
-    # writes PNG files with libspng.
+    # tesselwick-cli unpacks compressed TMX layers with the system zlib; the
+    # editor and tesselwick-cli write PNG files with libspng.
     zlib1g-dev libspng-dev
     # Liberation Sans is what the windows are laid out for; the font tests
     # also check them with DejaVu Sans, the usual stand-in.

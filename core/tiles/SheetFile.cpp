@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "core/tiles/SheetFile.h"
 
-#include "core/files/AtomicFile.h"
 #include "core/files/BitmapExport.h"
+#include "core/files/PngFile.h"
 
 #include <QFileInfo>
-#include <QImageWriter>
 
 namespace SheetFile {
 
 FileResult write(const QImage &sheet, const QString &path)
 {
+    return AtomicFile::write(path, content(sheet, path));
+}
+
+AtomicFile::Fill content(const QImage &sheet, const QString &path)
+{
     if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        return writeBitmapFile(sheet, path);
-    return AtomicFile::write(path, [&](QIODevice &device) {
-        QImageWriter writer(&device, "png");
-        if (writer.write(sheet))
-            return FileResult();
-        return FileResult::failure(path, writer.errorString());
-    });
+        return bitmapContent(sheet, path);
+    return PngFile::content(sheet, path);
 }
 
 } // namespace SheetFile

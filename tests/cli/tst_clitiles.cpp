@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandLine.h"
+#include "core/tiles/SheetFile.h"
 #include "tests/cli/CliSupport.h"
 #include "tests/support/NumberedSheet.h"
 #include "tests/support/TestFiles.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void refusedPictures();
     void listsTiles();
     void compactDrawsTheSameMap();
+    void sheetsAreTheEditorsSheetFiles_data();
+    void sheetsAreTheEditorsSheetFiles();
     void wrongUsage_data();
     void wrongUsage();
     void helpCoversTheCommands();
@@ -234,6 +237,51 @@ void TestCliTiles::compactDrawsTheSameMap()
     QCOMPARE(lines.last(), used == 256 ? lines.last()
                                        : QStringLiteral("unused: %1-255").arg(used));
     QVERIFY(lines.at(used).startsWith(QStringLiteral("tile %1: ").arg(used - 1)));
+}
+
+// Every tile sheet the program writes is the very file the editor's Save
+// Tiles writes for the same sheet, byte for byte.
+void TestCliTiles::sheetsAreTheEditorsSheetFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("beside a TMX map")
+        << QStringList{QStringLiteral("export"), QStringLiteral("-f"), QStringLiteral("tmx"),
+                       QStringLiteral("-o"), QStringLiteral("out.tmx")}
+        << "out.tiles.png";
+    QTest::newRow("beside a JSON map")
+        << QStringList{QStringLiteral("export"), QStringLiteral("-f"), QStringLiteral("tmj"),
+                       QStringLiteral("-o"), QStringLiteral("out.tmj")}
+        << "out.tiles.png";
+    QTest::newRow("compact, PNG") << QStringList{QStringLiteral("compact"), QStringLiteral("-o"),
+                                                 QStringLiteral("out.map"),
+                                                 QStringLiteral("--sheet"),
+                                                 QStringLiteral("out.png")}
+                                  << "out.png";
+    QTest::newRow("compact, BMP") << QStringList{QStringLiteral("compact"), QStringLiteral("-o"),
+                                                 QStringLiteral("out.map"),
+                                                 QStringLiteral("--sheet"),
+                                                 QStringLiteral("out.bmp")}
+                                  << "out.bmp";
+}
+
+void TestCliTiles::sheetsAreTheEditorsSheetFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+    // Every tile in use in the order of the sheet, so compact keeps the sheet.
+    const QString input = path(QStringLiteral("all.map"));
+    TestFiles::write(input, CliSupport::mapFile(0xFE, 0x4F, 32, 8, 32, 8, [](int column, int row) {
+                         return row * 32 + column;
+                     }));
+    const QString sheet = writePicture(QStringLiteral("sheet.png"), NumberedSheet::sheet());
+    arguments.insert(1, input);
+    const CliSupport::Run run =
+        cli(arguments + QStringList{QStringLiteral("--tiles"), sheet}, m_dir->path());
+    QCOMPARE(run.exitCode, Success);
+    const QString editors = path(QStringLiteral("editors.") + QFileInfo(written).suffix());
+    QVERIFY(SheetFile::write(NumberedSheet::sheet(), editors).succeeded());
+    QCOMPARE(TestFiles::readAll(path(written)), TestFiles::readAll(editors));
 }
 
 void TestCliTiles::wrongUsage_data()

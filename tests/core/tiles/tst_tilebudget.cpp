@@ -42,6 +42,8 @@ private Q_SLOTS:
     void scrollValuesShowACell();
     void sheetFileReadsBackEqual_data();
     void sheetFileReadsBackEqual();
+    void sheetFileKeepsPixelsOfEveryFormat_data();
+    void sheetFileKeepsPixelsOfEveryFormat();
 };
 
 namespace {
@@ -405,6 +407,32 @@ void TestTileBudget::sheetFileReadsBackEqual()
     QCOMPARE(reader.read().convertToFormat(QImage::Format_RGB32), NumberedSheet::sheet());
     const FileResult failed = SheetFile::write(NumberedSheet::sheet(), dir.filePath(QStringLiteral("none/x.png")));
     QVERIFY(!failed.succeeded());
+}
+
+void TestTileBudget::sheetFileKeepsPixelsOfEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("256 colours, PNG") << int(QImage::Format_Indexed8) << "tiles.png";
+    QTest::newRow("24-bit, PNG") << int(QImage::Format_RGB888) << "tiles.png";
+    QTest::newRow("premultiplied, PNG") << int(QImage::Format_ARGB32_Premultiplied) << "tiles.png";
+    QTest::newRow("16-bit, PNG") << int(QImage::Format_RGB16) << "tiles.png";
+    QTest::newRow("256 colours, BMP") << int(QImage::Format_Indexed8) << "tiles.bmp";
+}
+
+// A sheet held in another pixel format is written with the pixels it shows.
+void TestTileBudget::sheetFileKeepsPixelsOfEveryFormat()
+{
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    // Fewer colours or bits than the original: the sheet is compared as it
+    // holds them.
+    const QImage sheet = NumberedSheet::sheet().convertToFormat(QImage::Format(format));
+    const QImage expected = sheet.convertToFormat(QImage::Format_RGB32);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(SheetFile::write(sheet, path).succeeded());
+    QCOMPARE(QImageReader(path).read().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTileBudget)

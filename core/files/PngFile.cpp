@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/PngFile.h"
+#include "core/files/PngFile.h"
 
 #include "core/files/AtomicFile.h"
 
@@ -96,8 +96,12 @@ FileResult write(QSize size, const PictureBand &band, const QString &fileName)
 
 AtomicFile::Fill content(const QImage &picture, const QString &fileName)
 {
-    return [picture, fileName](QIODevice &device) {
-        return encodeInto(device, picture.size(), bandsOf(picture), fileName);
+    // Bands are views of the picture, which they take as 32-bit pixels.
+    const QImage pixels = picture.format() == QImage::Format_RGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_RGB32);
+    return [pixels, fileName](QIODevice &device) {
+        return encodeInto(device, pixels.size(), bandsOf(pixels), fileName);
     };
 }
 

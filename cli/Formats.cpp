@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "cli/Formats.h"
+
+#include "cli/CsvFormat.h"
+#include "cli/ExportWriters.h"
+#include "cli/TmjFormat.h"
+#include "cli/TmxFormat.h"
+#include "core/files/PngFile.h"
+#include "core/preview/MapPicture.h"
+#include "core/render/Surface.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Formats {
+
+namespace {
+
+// Tiled names its JSON maps .tmj or .json.
+const QString JsonSuffix = QStringLiteral("json");
+
+FileResult drawBitmap(const Surface &canvas, float zoom, const QString &path)
+{
+    return MapPicture::writeBitmap(canvas, path, zoom);
+}
+
+FileResult drawPng(const Surface &canvas, float zoom, const QString &path)
+{
+    return PngFile::write(MapPicture::scaledSize(canvas.size(), zoom),
+                          MapPicture::bands(canvas, zoom), path);
+}
+
+Outcome<MapCells> readCsv(const QByteArray &text, const QString &)
+{
+    return CsvFormat::read(text);
+}
+
+std::vector<Format> table()
+{
+    const std::vector<SideFile> tiledSheet{{SheetSuffix, true}};
+    return {
+        {.name = Bmp, .drawPicture = drawBitmap},
+        {.name = Png, .drawPicture = drawPng},
+        {.name = Csv,
+         .write = ExportWriters::csv,
+         .read = readCsv,
+         .screenFiles = true,
+         .toStandardOutput = true},
+        {.name = Tmx,
+         .write = ExportWriters::tmx,
+         .read = TmxFormat::read,
+         .sideFiles = tiledSheet,
+         .screenFiles = true},
+        {.name = Tmj,
+         .alsoRead = {JsonSuffix},
+         .write = ExportWriters::tmj,
+         .read = TmjFormat::read,
+         .sideFiles = tiledSheet,
+         .screenFiles = true},
+        {.name = Asm,
+         .write = ExportWriters::assembler,
+         .options = Option::Dialect | Option::Symbol | Option::Rle,
+         .toStandardOutput = true},
+        {.name = C,
+         .write = ExportWriters::c,
+         .sideFiles = {{HeaderSuffix}},
+         .options = Option::Symbol | Option::Rle,
+         .toStandardOutput = true},
+        {.name = Bin,
+         .write = ExportWriters::bin,
+         .options = Option::Rle,
+         .toStandardOutput = true},
+    };
+}
+
+const Format *find(const std::function<bool(const Format &)> &matches)
+{
+    for (const Format &format : all())
+        if (matches(format))
+            return &format;
+    return nullptr;
+}
+
+// "a, b or c".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+           items.last();
+}
+
+QStringList namesOf(const std::function<bool(const Format &)> &taken)
+{
+    QStringList names;
+    for (const Format &format : all())
+        if (taken(format))
+            names.append(format.name);
+    return names;
+}
+
+QStringList extensions(const QStringList &names)
+{
+    QStringList result;
+    for (const QString &name : names)
+        result.append(QLatin1Char('.') + name);
+    return result;
+}
+
+bool isPicture(const Format &format)
+{
+    return format.drawPicture != nullptr;
+}
+
+bool isExported(const Format &format)
+{
+    return format.write != nullptr;
+}
+
+bool isImported(const Format &format)
+{
+    return format.read != nullptr;
+}
+
+} // namespace
+
+bool Format::writesTileSheet() const
+{
+    return std::any_of(sideFiles.begin(), sideFiles.end(),
+                       [](const SideFile &side) { return side.tileSheet; });
+}
+
+const std::vector<Format> &all()
+{
+    static const std::vector<Format> formats = table();
+    return formats;
+}
+
+const Format *picture(const QString &name)
+{
+    return find([&](const Format &format) { return isPicture(format) && format.name == name; });
+}
+
+const Format *exported(const QString &name)
+{
+    return find([&](const Format &format) { return isExported(format) && format.name == name; });
+}
+
+const Format *imported(const QString &name)
+{
+    return find([&](const Format &format) {
+        return isImported(format) && (format.name == name || format.alsoRead.contains(name));
+    });
+}
+
+const Format &defaultPicture()
+{
+    return *picture(Bmp);
+}
+
+QString pictureNames()
+{
+    return listed(namesOf(isPicture));
+}
+
+QString exportNames()
+{
+    return listed(namesOf(isExported));
+}
+
+QString standardOutputNames()
+{
+    return listed(namesOf([](const Format &format) { return format.toStandardOutput; }));
+}
+
+QString importNames()
+{
+    return listed(namesOf(isImported));
+}
+
+QString importExtensions()
+{
+    QStringList names;
+    for (const Format &format : all())
+        if (isImported(format))
+            names += QStringList{format.name} + format.alsoRead;
+    return listed(extensions(names));
+}
+
+QString pictureExtensions()
+{
+    return listed(extensions(namesOf(isPicture)));
+}
+
+} // namespace Formats

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/Failure.h"
+#include "cli/MapCells.h"
+#include "cli/MapExport.h"
+#include "core/files/FileResult.h"
+
+#include <QByteArray>
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Surface;
+
+// Every format tesselwick-cli reads or writes, one row each: what reads it
+// (import), what writes it (render, export), the files it writes beside its
+// output and the options that belong to it. The commands and the checks of
+// the command line ask this table; a new format is one more row and its
+// reader or writer.
+namespace Formats {
+
+// The names of the formats on the command line, which are also the
+// extensions of the files written in them.
+inline const QString Bmp = QStringLiteral("bmp");
+inline const QString Png = QStringLiteral("png");
+inline const QString Csv = QStringLiteral("csv");
+inline const QString Tmx = QStringLiteral("tmx");
+inline const QString Tmj = QStringLiteral("tmj");
+inline const QString Asm = QStringLiteral("asm");
+inline const QString C = QStringLiteral("c");
+inline const QString Bin = QStringLiteral("bin");
+
+// The export options that only some formats take; the others take every
+// format.
+enum class Option {
+    Dialect = 0x1,
+    Symbol = 0x2,
+    Rle = 0x4,
+};
+Q_DECLARE_FLAGS(Options, Option)
+
+// What ends the name of a file written beside an export's output, after the
+// output's name without its extension.
+inline const QString HeaderSuffix = QStringLiteral(".h");
+inline const QString SheetSuffix = QStringLiteral(".tiles.png");
+
+// A file an export writes beside its output, unless the output is standard
+// output.
+struct SideFile
+{
+    QString suffix;
+    // The tile sheet the map is drawn with, rather than a file the format's
+    // writer makes.
+    bool tileSheet = false;
+};
+
+// The map's picture at a zoom percentage, written to path.
+using PictureWriter = FileResult (*)(const Surface &canvas, float zoom, const QString &path);
+// A map's cells from a file's text, and for a file of several tile layers
+// the one chosen (empty: the only one).
+using MapReader = Outcome<MapCells> (*)(const QByteArray &text, const QString &layer);
+// The files of an export (not the tile sheet), or a failure that names no
+// file.
+using MapWriter = Outcome<std::vector<MapExport::File>> (*)(const MapExport::Job &job);
+
+struct Format
+{
+    QString name;
+    // Other extensions (and --format names) import reads as this format.
+    QStringList alsoRead{};
+    // render writes pictures, export maps, import reads maps: null where
+    // the command does not take the format.
+    PictureWriter drawPicture = nullptr;
+    MapWriter write = nullptr;
+    MapReader read = nullptr;
+    std::vector<SideFile> sideFiles{};
+    Options options{};
+    // With --screens, each screen a file of its own (the output's name with
+    // _0, _1, ... before its extension) instead of all in one.
+    bool screenFiles = false;
+    // Written to standard output by -o -.
+    bool toStandardOutput = false;
+
+    bool takes(Option option) const { return options.testFlag(option); }
+    // Writes the tile sheet beside the output, so the sheet is needed.
+    bool writesTileSheet() const;
+};
+
+// Every format, in the order the help names them.
+const std::vector<Format> &all();
+
+// The format of that name that render writes, export writes, import reads
+// (by a name in alsoRead too); null when there is none.
+const Format *picture(const QString &name);
+const Format *exported(const QString &name);
+const Format *imported(const QString &name);
+
+// The picture format render takes unless told.
+const Format &defaultPicture();
+
+// The names (and for import the extensions read) of the formats a command
+// takes, as a message lists them: "csv, tmx or tmj".
+QString pictureNames();
+QString exportNames();
+QString standardOutputNames();
+QString importNames();
+// ".csv, .tmx, .tmj or .json".
+QString importExtensions();
+QString pictureExtensions();
+
+} // namespace Formats
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Formats::Options)
