@@ -1,36 +1,54 @@
 // SPDX-License-Identifier: MIT
-// One painting tick as the user sees it: the brush copied into the canvas,
-// the cell stored, and the changed cell repainted on screen.
-#include "core/state/EditorState.h"
-#include "tests/support/MapSetup.h"
-#include "core/state/MapRoutines.h"
+// One painting tick as the user sees it: the brush stored in a cell, the
+// canvas drawn there and the changed cell repainted on screen; and the same
+// with the tile counts of Tile Usage kept current.
+#include "core/edit/MapCommands.h"
 #include "core/edit/Painting.h"
+#include "core/state/EditorState.h"
+#include "core/state/MapRoutines.h"
+#include "core/tiles/TileUsage.h"
 #include "host/SurfaceView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
-void BM_PaintTickWithRepaint(benchmark::State &run)
+void paintTicks(benchmark::State &run, bool countTiles)
 {
     EditorState state;
-    MapSetup::setSize(state.map, 255, 127);
-    resetMap(state);
+    MapCommands::resetToStartUp(state);
     SurfaceView canvas(state.mapCanvas);
     canvas.show();
     QCoreApplication::processEvents();
-    state.selectedTile = 34;
-    int column = 0;
+    std::unique_ptr<TileUsage> usage = countTiles ? std::make_unique<TileUsage>(state) : nullptr;
+    int tick = 0;
     for (auto _ : run) {
-        selectTile(state, static_cast<std::int16_t>(column), 20);
-        column = (column + 1) % 40;
+        // Another tile each pass over the 40 cells, so every tick stores one.
+        state.selectedTile = static_cast<std::int16_t>(34 + tick / 40 % 2);
+        selectTile(state, static_cast<std::int16_t>(tick % 40), 20);
+        ++tick;
         Painting::paintTick(state);
+        if (usage)
+            usage->update();
         // Repaint now instead of at the next event, so the paint is measured.
         canvas.repaint(state.mapCanvas.takeDirty());
     }
 }
+
+void BM_PaintTickWithRepaint(benchmark::State &run)
+{
+    paintTicks(run, false);
+}
 BENCHMARK(BM_PaintTickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintTickWithTileUsage(benchmark::State &run)
+{
+    paintTicks(run, true);
+}
+BENCHMARK(BM_PaintTickWithTileUsage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

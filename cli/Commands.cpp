@@ -29,8 +29,7 @@ constexpr QByteArrayView GzipMagic = "\x1f\x8b";
 // which makes it the whole grid.
 QStringList sizeWarnings(const QString &input, const MapCells &cells)
 {
-    if (cells.width < MapFile::FullWidthByte ||
-        (cells.width == Tiles::GridColumns && cells.height == Tiles::GridRows))
+    if (MapShape::readsBackAs({cells.width, cells.height}))
         return {};
     return {QStringLiteral("%1: warning: %2 x %3 tiles read; a map file keeps a map %2 columns "
                            "wide only as the whole %4 x %5 grid, so the map is %4 x %5 tiles, "

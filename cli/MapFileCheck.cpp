@@ -39,18 +39,17 @@ Outcome<> exactSize(qint64 size, QByteArrayView start)
 
 QStringList sizeClamps(QByteArrayView bytes)
 {
-    const MapFile::Contents contents = MapFile::decode(bytes);
+    const MapHeader header = MapFile::decode(bytes).header();
     QStringList clamps;
-    if (contents.widthByte == MapFile::FullWidthByte)
+    if (header.widthByte == MapFile::FullWidthByte)
         return clamps;
-    if (contents.widthByte == 0)
-        clamps.append(QStringLiteral("width byte 0 taken as 1"));
-    if (contents.heightByte == 0)
-        clamps.append(QStringLiteral("height byte 0 taken as 1"));
-    if (contents.heightByte > Tiles::GridRows)
-        clamps.append(QStringLiteral("height byte %1 taken as %2")
-                          .arg(contents.heightByte)
-                          .arg(Tiles::GridRows));
+    const MapSize read = MapShape::sizeFromBytes(header.widthByte, header.heightByte);
+    if (read.width != header.widthByte)
+        clamps.append(
+            QStringLiteral("width byte %1 taken as %2").arg(header.widthByte).arg(read.width));
+    if (read.height != header.heightByte)
+        clamps.append(
+            QStringLiteral("height byte %1 taken as %2").arg(header.heightByte).arg(read.height));
     return clamps;
 }
 
@@ -64,13 +63,14 @@ QStringList loadChanges(QByteArrayView bytes, qint64 size)
         changes.append(
             QStringLiteral("long file read only to its first %1 bytes").arg(MapFile::FileSize));
     changes += sizeClamps(bytes);
-    const MapFile::Contents contents = MapFile::decode(bytes);
-    // The full-width canvas is one row taller than the height byte; beyond
-    // the grid's last row it shows no cells.
-    if (contents.widthByte == MapFile::FullWidthByte && contents.heightByte >= Tiles::GridRows)
+    // Beyond the grid's last row a canvas shows no cells.
+    const MapHeader header = MapFile::decode(bytes).header();
+    const QSize canvas = MapShape::loadedPictureSize(
+        header, MapShape::sizeFromBytes(header.widthByte, header.heightByte));
+    if (canvas.height() > Tiles::GridRows * Tiles::TileSize)
         changes.append(QStringLiteral("height byte %1 gives a canvas taller than the grid's %2 "
                                       "rows")
-                           .arg(contents.heightByte)
+                           .arg(header.heightByte)
                            .arg(Tiles::GridRows));
     return changes;
 }

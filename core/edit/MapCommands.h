@@ -9,8 +9,8 @@ class EditorState;
 
 // The edit functions: every change to the grid, the map size, the header
 // bytes or the tile sheet goes through one of these, and windows only call
-// them. They draw into the canvas and leave the repaint to its views; the
-// canvas always shows what the grid's cells and the sheet in use draw. Each
+// them. They change the map model (core/map/MapModel.h) and draw nothing:
+// the canvas and the other views follow the model's changes. Each
 // change is recorded as a step of the undo history (core/history/EditHistory.h),
 // apart from the start-up state, which begins the history afresh.
 //   MapCommands::resetToStartUp   start-up map, size, bytes and selection
@@ -22,7 +22,7 @@ class EditorState;
 //   TilePicking::pickTile         the tile to paint with (selection, brush)
 //   TileSetFile::useTileSheet     a new tile sheet, map redrawn with it
 //   TileSetFile::useBuiltInSheet  the built-in sheet, before the first drawing
-//   CellEdits (CellEdits.h)       bucket and rectangle fill, paste, cut, delete
+//   CellEdits (CellEdits.h)       fills, Line, Ellipse Fill, paste, cut, delete
 //   ReplaceTile::replaceAll       every cell of one tile becomes another
 //   MapFile::applyLoadedMap       a map read from a file (MapLoading.h)
 //   MapFile::load                 Load Map: read, decode and apply a file

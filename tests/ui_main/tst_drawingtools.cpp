@@ -219,7 +219,7 @@ private:
         QList<QPoint> cells;
         for (int row = box.top(); row <= box.bottom(); ++row)
             for (int column = box.left(); column <= box.right(); ++column)
-                if (m_state->cell(column, row) == Tile)
+                if (m_state->map.cell(column, row) == Tile)
                     cells.append(QPoint(column, row));
         return cells;
     }
@@ -859,8 +859,8 @@ void TestDrawingTools::figuresStopAtTheMapsEdge()
     QTest::keyClick(&window(), Qt::Key_L);
     drag(QPoint(250, 0), QPoint(255, 0));
     QCOMPARE(tiled(QRect(240, 0, 16, 1)).size(), 5);
-    QCOMPARE(m_state->cell(254, 0), Tile);
-    QCOMPARE(m_state->cell(255, 0), 0);
+    QCOMPARE(m_state->map.cell(254, 0), Tile);
+    QCOMPARE(m_state->map.cell(255, 0), 0);
 
     QTest::keyClick(&window(), Qt::Key_E);
     drag(QPoint(252, 124), QPoint(255, 127));

@@ -29,7 +29,7 @@ struct Sequence
         MapCommands::resetToStartUp(state);
         state.selectedTile = 7;
         MapCommands::fillMap(state);
-        changed = MapFile::encode(state);
+        changed = MapFile::encode(state.map);
         bar()->setValue(5);
     }
 
@@ -107,7 +107,7 @@ void TestMapFiles::openGoesOnOnlyPastEachStep()
 
     editor.files.open(otherPath);
 
-    QCOMPARE(MapFile::encode(editor.state), loaded ? other : editor.changed);
+    QCOMPARE(MapFile::encode(editor.state.map), loaded ? other : editor.changed);
     QCOMPARE(recentNames(), recent);
     QCOMPARE(editor.bar()->value(), loaded ? 0 : 5);
     QCOMPARE(editor.state.history.hasUnsavedChanges(), answer == Answer::Cancel || !fileThere);

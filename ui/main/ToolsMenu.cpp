@@ -3,6 +3,7 @@
 
 #include "core/edit/MapCommands.h"
 #include "core/preview/MapPicture.h"
+#include "core/state/EditorState.h"
 #include "core/tiles/TileFinding.h"
 #include "ui/main/MainWindowConstants.h"
 #include "ui/main/MapViewport.h"
