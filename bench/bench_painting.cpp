@@ -28,7 +28,7 @@ void paintTicks(benchmark::State &run, bool countTiles)
     for (auto _ : run) {
         // Another tile each pass over the 40 cells, so every tick stores one.
         state.selectedTile = static_cast<std::int16_t>(34 + tick / 40 % 2);
-        selectTile(state, static_cast<std::int16_t>(tick % 40), 20);
+        state.pointerCell = QPoint(tick % 40, 20);
         ++tick;
         Painting::paintTick(state);
         if (usage)

@@ -61,7 +61,7 @@ void BM_PaintTick(benchmark::State &run)
 {
     EditorState state;
     prepareFullCanvas(state);
-    selectTile(state, 100, 60);
+    state.pointerCell = QPoint(100, 60);
     state.selectedTile = 34;
     for (auto _ : run) {
         benchmark::DoNotOptimize(Painting::paintTick(state));

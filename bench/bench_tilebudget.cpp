@@ -138,7 +138,7 @@ void paintStroke(EditorState &state, int stroke)
     state.selectedTile = stroke % 2 == 0 ? 34 : 35;
     copySelectionToPreview(state);
     state.history.beginStroke();
-    selectTile(state, 12, 20);
+    state.pointerCell = QPoint(12, 20);
     Painting::paintTick(state);
     state.history.endStroke();
 }

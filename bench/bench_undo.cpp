@@ -69,8 +69,7 @@ void paintStroke(EditorState &state, int cells, int row)
 {
     state.history.beginStroke();
     for (int column = 0; column < cells; ++column) {
-        selectTile(state, static_cast<std::int16_t>(column % 200),
-                   static_cast<std::int16_t>(row + column / 200));
+        state.pointerCell = QPoint(column % 200, row + column / 200);
         Painting::paintTick(state);
     }
     state.history.endStroke();
@@ -155,8 +154,7 @@ void oneCellStrokes(benchmark::State &run, int strokes, int limit)
             state.selectedTile = static_cast<std::int16_t>(1 + i % 2);
             selectTile(state, state.selectedTile, 0);
             copySelectionToPreview(state);
-            selectTile(state, static_cast<std::int16_t>(i % 256),
-                       static_cast<std::int16_t>(i / 256 % 128));
+            state.pointerCell = QPoint(i % 256, i / 256 % 128);
             state.history.beginStroke();
             Painting::paintTick(state);
             state.history.endStroke();

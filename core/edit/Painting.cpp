@@ -26,14 +26,14 @@ Cell cellAt(QPointF canvasPosition)
 Cell hover(EditorState &state, QPointF canvasPosition)
 {
     const Cell cell = cellAt(canvasPosition);
-    selectTile(state, static_cast<std::int16_t>(cell.column), static_cast<std::int16_t>(cell.row));
+    state.pointerCell = cell;
     state.setStatusText(EditorState::CursorPanel, StatusTexts::cursorText(cell.column, cell.row));
     return cell;
 }
 
 Cell paintPosition(const EditorState &state)
 {
-    return {state.selectedTileX / Tiles::TileSize, state.selectedTileY / Tiles::TileSize};
+    return {state.pointerCell.x(), state.pointerCell.y()};
 }
 
 bool paintTick(EditorState &state)

@@ -23,12 +23,12 @@ struct Cell
 Cell cellAt(QPointF canvasPosition);
 
 // Follows the pointer over the canvas: the cell under canvasPosition becomes
-// the paint position (the brush goes to its top-left pixel) and the cursor
+// the paint position (the brush goes to its top-left cell) and the cursor
 // panel names it ("Cursor Loc: 12, 5"). Returns the cell, where the window
 // puts its outline.
 Cell hover(EditorState &state, QPointF canvasPosition);
 
-// The cell of the paint position (selectedTileX, selectedTileY).
+// The cell of the paint position (EditorState::pointerCell).
 Cell paintPosition(const EditorState &state);
 
 // One painting tick: puts the brush (EditorState::brush(): the selected

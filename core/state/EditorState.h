@@ -9,6 +9,7 @@
 #include "core/state/Stamp.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -33,9 +34,13 @@ public:
     // the edit functions that record undo steps).
     MapModel map;
 
+    // The tile painting puts down, and its place on the sheet in pixels.
     std::int16_t selectedTile = 0;
     std::int16_t selectedTileX = 0;
     std::int16_t selectedTileY = 0;
+    // The grid cell the pointer last named on the canvas: where painting
+    // puts the brush.
+    QPoint pointerCell;
 
     // The map canvas, drawn from the map and nothing else, and the
     // selected-tile preview (the brush).

@@ -398,8 +398,8 @@ private:
     {
         if (!m_held)
             return {};
-        const int x = m_state.selectedTileX;
-        const int y = m_state.selectedTileY;
+        const int x = m_state.pointerCell.x() * Tiles::TileSize;
+        const int y = m_state.pointerCell.y() * Tiles::TileSize;
         if (!Painting::paintTick(m_state))
             return {};
         const int column = x / Tiles::TileSize;

@@ -128,8 +128,7 @@ void TestMapPainting::pointerTracking()
 
     QCOMPARE(cursorPanel(), QStringLiteral("Cursor Loc: %1, %2").arg(column).arg(row));
     QCOMPARE(outline()->pos(), QPoint(column * 16, row * 16));
-    QCOMPARE(int(m_state->selectedTileX), column * 16);
-    QCOMPARE(int(m_state->selectedTileY), row * 16);
+    QCOMPARE(m_state->pointerCell, QPoint(column, row));
 }
 
 void TestMapPainting::heldButtonPaints_data()

@@ -423,7 +423,7 @@ void TestTileSetLoading::brushIsTheSelectedTileOfTheNewSheet()
     const QImage newTile = block(state.map.sheet().image(), Tiles::sheetOrigin(37));
     QVERIFY(newTile != oldTile);
     QCOMPARE(block(state.brushPreview.image(), QPoint(0, 0)), newTile);
-    selectTile(state, 3, 2);
+    state.pointerCell = QPoint(3, 2);
     QVERIFY(Painting::paintTick(state));
     QCOMPARE(state.map.cell(3, 2), 37);
     QCOMPARE(block(state.mapCanvas.image(), Tiles::cellOrigin(3, 2)), newTile);
@@ -452,7 +452,7 @@ void TestTileSetLoading::exportAfterLoadTilesIsTheRenderOfTheCells()
     editor.loadTiles({sheetPath});
     state.history.beginStroke();
     for (int column = 0; column < 6; ++column) {
-        selectTile(state, static_cast<std::int16_t>(column * 3), 4);
+        state.pointerCell = QPoint(column * 3, 4);
         QVERIFY(Painting::paintTick(state));
     }
     state.history.endStroke();
@@ -460,7 +460,7 @@ void TestTileSetLoading::exportAfterLoadTilesIsTheRenderOfTheCells()
     TilePicking::pickTile(state, {1, 0});
     state.history.undo();
     state.history.beginStroke();
-    selectTile(state, 30, 20);
+    state.pointerCell = QPoint(30, 20);
     QVERIFY(Painting::paintTick(state));
     state.history.endStroke();
     const QString exported = dir.filePath(QStringLiteral("editor.bmp"));

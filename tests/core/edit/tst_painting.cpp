@@ -75,7 +75,7 @@ void TestPainting::hover()
 
     QTEST(Painting::hover(state, position), "cell");
 
-    QCOMPARE(QPoint(state.selectedTileX, state.selectedTileY), brush);
+    QCOMPARE(state.pointerCell * 16, brush);
     QTEST(state.statusText(EditorState::CursorPanel), "cursorText");
     QCOMPARE(state.map.cells(), grid);
 }
@@ -89,7 +89,7 @@ void TestPainting::tickStoresSelectedTileAndDrawsItFromTheSheet()
     Surface red(QSize(16, 16), Qt::red);
     state.brushPreview.blit(0, 0, 16, 16, red, 0, 0);
     state.selectedTile = 34;
-    selectTile(state, 2, 1);
+    state.pointerCell = QPoint(2, 1);
 
     QVERIFY(Painting::paintTick(state));
 
@@ -120,7 +120,7 @@ void TestPainting::tickOutsideMapPaintsNothing()
     Surface red(QSize(16, 16), Qt::red);
     state.brushPreview.blit(0, 0, 16, 16, red, 0, 0);
     state.selectedTile = 34;
-    selectTile(state, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row));
+    state.pointerCell = QPoint(column, row);
     const QImage before = state.mapCanvas.image();
 
     QVERIFY(!Painting::paintTick(state));
@@ -182,7 +182,7 @@ void TestPainting::stampTickIsClippedToTheMap()
     EditorState state;
     smallMap(state);
     state.setStamp(Stamp(2, 2, {1, 2, 3, 4}));
-    selectTile(state, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()));
+    state.pointerCell = at;
 
     QCOMPARE(Painting::paintTick(state), !painted.isEmpty());
 
