@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Loading and saving map files and loading tile sets, beside the full redraw
 // that every load ends with, measured in the same run.
+#include "core/map/CanvasDrawing.h"
 #include "core/state/EditorState.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/TileSetFile.h"
@@ -32,6 +33,7 @@ void BM_FullRedraw(benchmark::State &run)
     EditorState state;
     MapFile::applyLoadedMap(state, MapFile::decode(fullWidthFile()));
     for (auto _ : run) {
+        drawMap(state.map, state.mapCanvas);
         state.mapCanvas.takeDirty();
         // The grid is drawn when its pixels are asked for: ask for all of them.
         benchmark::DoNotOptimize(state.mapCanvas.image().constBits());

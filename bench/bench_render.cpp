@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A full redraw of all 32,768 cells into the largest canvas, beside a plain
 // memset of the same canvas, and one painting tick.
+#include "core/map/CanvasDrawing.h"
 #include "core/state/EditorState.h"
 #include "tests/support/MapSetup.h"
 #include "core/state/MapRoutines.h"
@@ -35,6 +36,7 @@ void BM_FullRedraw(benchmark::State &run)
     EditorState state;
     prepareFullCanvas(state);
     for (auto _ : run) {
+        drawMap(state.map, state.mapCanvas);
         state.mapCanvas.takeDirty();
         // The grid is drawn when its pixels are asked for: ask for all of them.
         benchmark::DoNotOptimize(state.mapCanvas.image().constBits());
