@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gamedata/GameDataModel.h"
 #include "core/history/EditHistory.h"
 #include "core/map/CanvasDrawing.h"
 #include "core/map/MapModel.h"
@@ -17,7 +18,7 @@
 
 
 // The state that every window of the editor shares: the map (its cells,
-// size, file bytes and sheet), the tile selection, the map canvas drawn from
+// size, file bytes and sheet) and its game data, the tile selection, the map canvas drawn from
 // the map, the brush preview and the undo history. Texts that windows show (the status panels and the
 // picker's caption) live here too, so routines can write them without knowing
 // which widget displays them.
@@ -33,6 +34,9 @@ public:
     // The map; the only way to change it (see core/edit/MapCommands.h for
     // the edit functions that record undo steps).
     MapModel map;
+    // What the map means to its game: each tile's flags and the objects
+    // placed on it, kept beside the map file.
+    GameDataModel gameData;
 
     // The tile painting puts down, and its place on the sheet in pixels.
     std::int16_t selectedTile = 0;
