@@ -8,6 +8,7 @@
 #include "core/edit/WholeMapStep.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
+#include "mapfile/GameDataBeside.h"
 
 #include <QFileInfo>
 
@@ -33,17 +34,18 @@ void putInUse(EditorState &state, const Contents &contents, std::optional<QSize>
                         StatusTexts::sizeText(state.map.width(), state.map.height()));
 }
 
-// One Load Map step: the contents put in use (at size, when given) and, when
-// mapText is given, the map panel naming the file. The step keeps the grid
-// packed.
-void recordLoad(EditorState &state, const Contents &contents, const QString &mapText,
-                std::optional<QSize> size = std::nullopt)
+// One Load Map step: the contents and the game data put in use (at size,
+// when given) and, when mapText is given, the map panel naming the file. The
+// step keeps the grid packed.
+void recordLoad(EditorState &state, const Contents &contents, const GameData &gameData,
+                const QString &mapText, std::optional<QSize> size = std::nullopt)
 {
     const QByteArray grid = PackedState::packGrid(contents.grid);
     const std::array<std::uint8_t, 4> bytes{contents.headerByte1, contents.headerByte2,
                                             contents.widthByte, contents.heightByte};
-    WholeMapStep::perform(state, StepNames::LoadMap, {.grid = true, .homesView = true},
-                          [grid, bytes, mapText, size](EditorState &s) {
+    WholeMapStep::perform(state, StepNames::LoadMap,
+                          {.grid = true, .gameData = true, .homesView = true},
+                          [grid, bytes, gameData, mapText, size](EditorState &s) {
                               Contents loaded;
                               loaded.headerByte1 = bytes[0];
                               loaded.headerByte2 = bytes[1];
@@ -51,6 +53,7 @@ void recordLoad(EditorState &state, const Contents &contents, const QString &map
                               loaded.heightByte = bytes[3];
                               PackedState::unpackGrid(grid, loaded.grid);
                               putInUse(s, loaded, size);
+                              s.gameData.replace(gameData);
                               if (!mapText.isNull())
                                   s.setStatusText(EditorState::MapPanel, mapText);
                           });
@@ -58,23 +61,27 @@ void recordLoad(EditorState &state, const Contents &contents, const QString &map
 
 } // namespace
 
-void applyLoadedMap(EditorState &state, const Contents &contents)
+void applyLoadedMap(EditorState &state, const Contents &contents, const GameData &gameData)
 {
-    recordLoad(state, contents, QString());
+    recordLoad(state, contents, gameData, QString());
 }
 
-void applyRecoveredMap(EditorState &state, const Contents &contents, QSize size)
+void applyRecoveredMap(EditorState &state, const Contents &contents, QSize size,
+                       const GameData &gameData)
 {
-    recordLoad(state, contents, QString(), size);
+    recordLoad(state, contents, gameData, QString(), size);
 }
 
-FileResult load(EditorState &state, const QString &path)
+FileResult load(EditorState &state, const QString &path, FileResult *gameDataProblem)
 {
     QByteArray bytes;
     const FileResult result = read(path, &bytes);
     if (!result.succeeded())
         return result;
-    recordLoad(state, decode(bytes), StatusTexts::mapText(QFileInfo(path).fileName()));
+    const GameDataBeside::Found found = GameDataBeside::read(path);
+    if (gameDataProblem)
+        *gameDataProblem = found.problem;
+    recordLoad(state, decode(bytes), found.data, StatusTexts::mapText(QFileInfo(path).fileName()));
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/edit/TilePicking.h"
 #include "core/edit/TileSetFile.h"
+#include "core/gamedata/GameDataFile.h"
 #include "core/state/EditorState.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapLoading.h"
@@ -20,6 +21,7 @@ RecoveryCopy::Contents capture(const EditorState &state, const QImage &startShee
     contents.mapSize = QSize(state.map.width(), state.map.height());
     contents.cursorText = state.statusText(EditorState::CursorPanel);
     contents.selectedTile = state.selectedTile;
+    contents.gameData = GameDataFile::encode(state.gameData.data());
     return contents;
 }
 
@@ -28,11 +30,15 @@ void restore(EditorState &state, const RecoveryCopy::Contents &contents)
     if (!contents.tileSheet.isNull())
         TileSetFile::useTileSheet(state, contents.tileSheet, QString());
     const MapFile::Contents map = MapFile::decode(contents.mapFile);
+    // A copy from before game data was kept holds none.
+    GameData gameData;
+    if (contents.gameData)
+        gameData = GameDataFile::decode(*contents.gameData).value_or(GameData());
     // A copy from before the size was kept: the bytes as Load Map reads them.
     if (contents.mapSize)
-        MapFile::applyRecoveredMap(state, map, *contents.mapSize);
+        MapFile::applyRecoveredMap(state, map, *contents.mapSize, gameData);
     else
-        MapFile::applyLoadedMap(state, map);
+        MapFile::applyLoadedMap(state, map, gameData);
     state.setStatusText(EditorState::MapPanel, contents.mapText);
     if (contents.cursorText)
         state.setStatusText(EditorState::CursorPanel, *contents.cursorText);

@@ -18,9 +18,14 @@ void reportSize(EditorState &state, const QString &event)
                         StatusTexts::sizeText(state.map.width(), state.map.height()));
 }
 
+// A new map keeps what the tiles mean (their flags, the flags' names) and
+// the kinds, as it keeps the sheet, but no object of the map before.
 void performNewMap(EditorState &state, MapSize size)
 {
     state.map.makeBlank(size);
+    GameData data = state.gameData.data();
+    data.objects.clear();
+    state.gameData.replace(data);
     reportSize(state, NewMapCreated);
 }
 
@@ -53,7 +58,8 @@ void clearMap(EditorState &state)
 
 void applyNewMap(EditorState &state, MapSize size)
 {
-    WholeMapStep::perform(state, StepNames::NewMap, {.grid = true, .homesView = true},
+    WholeMapStep::perform(state, StepNames::NewMap,
+                          {.grid = true, .gameData = true, .homesView = true},
                           [size](EditorState &s) { performNewMap(s, size); });
     // A blank map holds nothing to save, as the one at start-up does not;
     // undoing back to it makes the map unchanged again.

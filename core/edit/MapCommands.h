@@ -29,6 +29,8 @@ class EditorState;
 //   TileBudget::importPicture     a picture cut into a map and its sheet
 //   TileBudget::replaceTile       every map cell of one tile becomes another
 //   TileBudget::compactTiles      used tiles to the front of the sheet
+//   AttributeEdits::setTileFlags  a flag of some tiles set or cleared
+//   AttributeEdits::renameFlag    a flag given another name
 namespace MapCommands {
 
 inline const QString NewMapCreated = QStringLiteral("New map created.");
@@ -45,7 +47,8 @@ void clearMap(EditorState &state);
 
 // Makes a blank map of the given size: all 32,768 cells become 0 whatever the
 // size, the canvas takes the size and shows tile 0 everywhere, and the status
-// bar reports the new map and its size. The new map counts as saved.
+// bar reports the new map and its size. The tiles' flags, the flags' names
+// and the kinds stay; the objects go. The new map counts as saved.
 void applyNewMap(EditorState &state, MapSize size);
 
 // Changes the map size and nothing of the grid: cells beyond a smaller size

@@ -31,6 +31,7 @@ WholeMapStep::Snapshot WholeMapStep::take() const
                       state.statusText(EditorState::SizePanel),
                       {},
                       {},
+                      {},
                       {}};
     if (m_replaces.grid)
         snapshot.grid = PackedState::packGrid(state.map.cells());
@@ -38,6 +39,8 @@ WholeMapStep::Snapshot WholeMapStep::take() const
         snapshot.sheet = m_state->history.sheets().pack(state.map.sheet().image());
         snapshot.pickerCaption = state.pickerCaption();
     }
+    if (m_replaces.gameData)
+        snapshot.gameData = state.gameData.data();
     return snapshot;
 }
 
@@ -56,6 +59,8 @@ void WholeMapStep::restore(const Snapshot &snapshot)
         whole.sheet = &sheet;
     }
     state.map.replace(whole);
+    if (m_replaces.gameData)
+        state.gameData.replace(snapshot.gameData);
     if (m_replaces.sheet) {
         drawBrushFromSheet(state);
         state.setPickerCaption(snapshot.pickerCaption);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/gamedata/GameData.h"
 #include "core/map/MapShape.h"
 
 #include <QByteArray>
@@ -15,9 +16,9 @@ class EditorState;
 // A step that changes the whole map at once (Fill Map, Clear Map, New Map,
 // Resize Map, Load Map, Load Tiles, picture import). It holds the map as it
 // was before and after: the four file bytes, the sizes, status panels 1 and
-// 2, and, where the step changes them, the grid (packed) and the tile sheet
-// with the picker's caption. Undo and redo put one or the other back in the
-// map model, which the views follow.
+// 2, and, where the step changes them, the grid (packed), the tile sheet
+// with the picker's caption and the game data. Undo and redo put one or the
+// other back in the map and game data models, which the views follow.
 class WholeMapStep : public QUndoCommand
 {
 public:
@@ -27,6 +28,7 @@ public:
     {
         bool grid = false;
         bool sheet = false;
+        bool gameData = false;
         // The command takes the view to the map's top-left corner.
         bool homesView = false;
     };
@@ -48,6 +50,7 @@ private:
         QByteArray grid;
         QByteArray sheet;
         QString pickerCaption;
+        GameData gameData;
     };
 
     WholeMapStep(EditorState &state, const QString &name, Replaces replaces, Apply apply);

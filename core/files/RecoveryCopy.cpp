@@ -94,6 +94,12 @@ bool readFields(QDataStream &stream, int version, Contents &contents)
             contents.selectedTile = tile;
         }
     }
+    if (version >= 3) {
+        QByteArray gameData;
+        stream >> gameData;
+        if (!gameData.isNull())
+            contents.gameData = gameData;
+    }
     if (stream.status() != QDataStream::Ok || !stream.atEnd() ||
         contents.mapFile.size() != MapFileSize)
         return false;
@@ -126,6 +132,7 @@ QByteArray encode(const Contents &contents)
                << contents.pickerCaption;
         stream << contents.mapSize.value_or(SizeNotKept) << contents.cursorText.value_or(QString())
                << static_cast<qint16>(contents.selectedTile.value_or(TileNotKept));
+        stream << contents.gameData.value_or(QByteArray());
     }
     bytes += sumOf(bytes);
     return bytes;

@@ -24,9 +24,10 @@
 // refused rather than loaded in part: what it cannot read would be lost.
 //   1  the map file, the tile sheet, the map panel and the picker's caption
 //   2  the map's size, the cursor panel and the selected tile
+//   3  the map's game data
 namespace RecoveryCopy {
 
-inline constexpr int Version = 2;
+inline constexpr int Version = 3;
 
 struct Contents
 {
@@ -48,6 +49,10 @@ struct Contents
     // What the cursor panel said.
     std::optional<QString> cursorText;
     std::optional<int> selectedTile;
+
+    // Since version 3. The game data as the file beside the map keeps it
+    // (core/gamedata/GameDataFile.h).
+    std::optional<QByteArray> gameData;
 
     bool operator==(const Contents &other) const = default;
 };

@@ -23,4 +23,6 @@ inline const QString Cut = QStringLiteral("Cut");
 inline const QString Delete = QStringLiteral("Delete");
 inline const QString ImportPicture = QStringLiteral("Import Picture");
 inline const QString CompactTiles = QStringLiteral("Compact Tiles");
+inline const QString TileAttributes = QStringLiteral("Tile Attributes");
+inline const QString RenameFlag = QStringLiteral("Rename Flag");
 } // namespace StepNames

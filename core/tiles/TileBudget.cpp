@@ -63,13 +63,25 @@ Renumbering inverseOf(const Renumbering &to)
     return back;
 }
 
-// Renumbers the grid, the sheet, the selected tile and a stamp in use
-// together: every cell keeps its picture under its new number. The preview
-// is drawn again from the sheet, so the picker learns the selected tile's
-// new number.
+// Each tile's flags go with the tile to its new number.
+void renumberAttributes(GameDataModel &gameData, const Renumbering &to)
+{
+    const GameData::Attributes moved = GameRules::renumbered(gameData.data().attributes, to);
+    std::vector<AttributeChange> wanted;
+    wanted.reserve(moved.size());
+    for (int tile = 0; tile < Tiles::TileCount; ++tile)
+        wanted.push_back({static_cast<std::uint8_t>(tile), 0, moved[tile]});
+    gameData.setAttributes(wanted);
+}
+
+// Renumbers the grid, the sheet, the tiles' flags, the selected tile and a
+// stamp in use together: every cell keeps its picture and its meaning under
+// its new number. The preview is drawn again from the sheet, so the picker
+// learns the selected tile's new number.
 void renumber(EditorState &state, const Renumbering &to)
 {
     renumberMap(state.map, to);
+    renumberAttributes(state.gameData, to);
     state.selectedTile = to[static_cast<std::uint8_t>(state.selectedTile)];
     if (state.hasStamp()) {
         const Stamp stamp = state.brush();
@@ -98,6 +110,8 @@ private:
     Renumbering m_to;
 };
 
+// The new sheet's tiles start without flags; their names, the kinds and the
+// objects stay.
 void putPlanInUse(EditorState &state, const QByteArray &grid, const QByteArray &sheet,
                   const MapHeader &header, const QString &caption)
 {
@@ -105,6 +119,9 @@ void putPlanInUse(EditorState &state, const QByteArray &grid, const QByteArray &
     PackedState::unpackGrid(grid, cells);
     const QImage picture = SheetStore::unpack(sheet);
     state.map.load(header, cells, &picture);
+    GameData data = state.gameData.data();
+    data.attributes = {};
+    state.gameData.replace(data);
     state.setStatusText(EditorState::MapPanel, StatusTexts::mapText(PictureImported));
     state.setStatusText(EditorState::SizePanel,
                         StatusTexts::sizeText(state.map.width(), state.map.height()));
@@ -128,7 +145,7 @@ void importPicture(EditorState &state, const PictureImport::Plan &plan, const QS
     const MapHeader header = plan.header();
     const QString caption = StatusTexts::pickerCaption(fileTitle);
     WholeMapStep::perform(state, StepNames::ImportPicture,
-                          {.grid = true, .sheet = true, .homesView = true},
+                          {.grid = true, .sheet = true, .gameData = true, .homesView = true},
                           [grid, sheet, header, caption](EditorState &s) {
                               putPlanInUse(s, grid, sheet, header, caption);
                           });

@@ -32,9 +32,10 @@ using Renumbering = std::array<std::uint8_t, Tiles::TileCount>;
 Counts countUses(const MapModel &map);
 
 // Puts the planned map and sheet in use: header bytes FE 4F, the picture's
-// size, its cells with tile 0 in every cell outside it, the sheet, and the
-// canvas drawn anew; the picker's caption names the picture, and the
-// preview shows the selected tile of the new sheet. One step.
+// size, its cells with tile 0 in every cell outside it, the sheet with
+// every tile's flags at 0, and the canvas drawn anew; the picker's caption
+// names the picture, and the preview shows the selected tile of the new
+// sheet. One step.
 void importPicture(EditorState &state, const PictureImport::Plan &plan, const QString &fileTitle);
 
 // Every map cell of tile from becomes tile to: Replace Tile
@@ -52,9 +53,9 @@ Renumbering compactOrder(const MapModel &map);
 // number: the map looks exactly as before. Whether anything moves at all.
 bool renumberMap(MapModel &map, const Renumbering &to);
 
-// Moves the used tiles to the front of the sheet (compactOrder) and
-// renumbers all 32,768 cells, the selected tile and a stamp in use to
-// match, so the canvas and the brush stay exactly as they are and cells
+// Moves the used tiles to the front of the sheet (compactOrder) with their
+// flags and renumbers all 32,768 cells, the selected tile and a stamp in use
+// to match, so the canvas and the brush stay exactly as they are and cells
 // outside the map keep their meaning. One step; returns false and records
 // nothing when the sheet is compact already.
 bool compactTiles(EditorState &state);

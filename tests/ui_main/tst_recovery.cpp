@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The recovery copy kept while the map has unsaved changes, and what the next
 // start offers from it.
+#include "core/edit/AttributeEdits.h"
 #include "core/edit/Painting.h"
 #include "core/edit/TilePicking.h"
 #include "core/edit/TileSetFile.h"
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void damagedCopyMovedAside();
     void recoveredStartUpMapIsAsItWas();
     void copyOfAnEarlierVersionLoads();
+    void gameDataIsRecovered();
 };
 
 void TestRecovery::copyFollowsUnsavedChanges()
@@ -315,7 +317,30 @@ void TestRecovery::copyOfAnEarlierVersionLoads()
     QCOMPARE(next.state.selectedTile, 0);
     QVERIFY(next.window.isWindowModified());
     // Kept again at once, now in the current version.
-    QVERIFY(TestFiles::readAll(next.keeper.copyPath()).startsWith("Tesselwick recovery copy 2\n"));
+    QVERIFY(TestFiles::readAll(next.keeper.copyPath()).startsWith("Tesselwick recovery copy 3\n"));
+}
+
+// Changes of the game data alone are unsaved changes: the copy keeps them and
+// the next start puts them back with the map, still unsaved.
+void TestRecovery::gameDataIsRecovered()
+{
+    QTemporaryDir folder;
+    GameData changed;
+    const QString left = killAfter(folder.path(), [&](RecoveringEditor &killed) {
+        const std::uint8_t tiles[] = {3, 250};
+        QVERIFY(AttributeEdits::setTileFlags(killed.state, tiles, 5, true));
+        QVERIFY(!AttributeEdits::renameFlag(killed.state, 7, QStringLiteral("spikes")));
+        changed = killed.state.gameData.data();
+    });
+    QVERIFY(!left.isEmpty());
+
+    RecoveringEditor next(folder.path());
+    next.host.messageBox.answers = {Answer::Yes};
+    next.keeper.offerLeftCopies();
+
+    QCOMPARE(next.state.gameData.data(), changed);
+    QCOMPARE(next.state.gameData.attributes(250), 0x20);
+    QVERIFY(next.window.isWindowModified());
 }
 
 QTEST_MAIN(TestRecovery)

@@ -74,6 +74,15 @@ inline const QString LoadMapFailed = QStringLiteral("The map file %1 could not b
 inline const QString SaveMapFailed =
     QStringLiteral("The map file %1 could not be saved: %2.\nAny earlier file of that name "
                    "is unchanged.");
+// The game-data file beside a map, with %1 its name and %2 the reason it
+// could not be read.
+inline const QString GameDataLoadFailed =
+    QStringLiteral("The game data file %1 could not be read: %2.\nThe map was loaded without "
+                   "game data, and that file is kept as it is.");
+inline const QString ReplaceDamagedGameData =
+    QStringLiteral("The game data file %1 beside the map could not be read: %2.\nReplace it "
+                   "with this map's game data?\nNo saves the map alone and keeps that file as "
+                   "it is.");
 
 inline const QString MapPanelTip = QStringLiteral("Your current loaded map.");
 inline const QString SizePanelTip = QStringLiteral("The current map size.");

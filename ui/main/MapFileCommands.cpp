@@ -4,8 +4,8 @@
 #include "core/state/EditorState.h"
 #include "host/FileDialog.h"
 #include "host/MessageBox.h"
+#include "mapfile/GameDataBeside.h"
 #include "mapfile/MapFileFormat.h"
-#include "mapfile/MapFileIO.h"
 #include "mapfile/MapLoading.h"
 #include "ui/main/MainWindowConstants.h"
 
@@ -22,6 +22,20 @@ void prepareDialog(FileDialog &dialog, const QString &title)
     dialog.filter = MapFilter;
 }
 
+// Whether Save Map to path writes the game data too: when there is any, or
+// when a file beside the target would otherwise contradict the map. A file
+// there that cannot be read is replaced only when the user says so.
+bool savesGameData(const GameData &data, const QString &path, MessageBox &messageBox)
+{
+    using State = GameDataBeside::Found::State;
+    const GameDataBeside::Found beside = GameDataBeside::read(path);
+    if (beside.state == State::Damaged)
+        return messageBox.show(beside.problem.message(ReplaceDamagedGameData),
+                               MessageBox::Buttons::YesNo)
+            == MessageBox::Answer::Yes;
+    return !data.isEmpty() || beside.state == State::Read;
+}
+
 } // namespace
 
 bool loadMapFile(EditorState &state, Host host)
@@ -36,12 +50,15 @@ bool loadMapFile(EditorState &state, Host host)
 
 bool loadMapFileAt(EditorState &state, Host host, const QString &path)
 {
-    const FileResult loaded = MapFile::load(state, path);
+    FileResult gameDataProblem;
+    const FileResult loaded = MapFile::load(state, path, &gameDataProblem);
     if (!loaded.succeeded()) {
         host.messageBox.show(loaded.message(LoadMapFailed), MessageBox::Buttons::Ok);
         return false;
     }
     state.history.markSaved();
+    if (!gameDataProblem.succeeded())
+        host.messageBox.show(gameDataProblem.message(GameDataLoadFailed), MessageBox::Buttons::Ok);
     return true;
 }
 
@@ -53,7 +70,11 @@ bool saveMapFile(EditorState &state, Host host)
     if (fileDialog.fileName.isEmpty())
         return false;
 
-    const FileResult saved = MapFile::save(fileDialog.fileName, MapFile::encode(state.map));
+    const QString &path = fileDialog.fileName;
+    const GameData &gameData = state.gameData.data();
+    const bool withGameData = savesGameData(gameData, path, host.messageBox);
+    const FileResult saved = GameDataBeside::save(path, MapFile::encode(state.map),
+                                                  withGameData ? &gameData : nullptr);
     if (!saved.succeeded()) {
         host.messageBox.show(saved.message(SaveMapFailed), MessageBox::Buttons::Ok);
         return false;

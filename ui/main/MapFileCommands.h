@@ -19,10 +19,13 @@ class EditorState;
 bool loadMapFile(EditorState &state, Host host);
 
 // Loads the map file at path as Load Map loads the one chosen, with the same
-// message for a file that cannot be read.
+// message for a file that cannot be read. Game data beside it that cannot
+// be read is named in a message; the map loads without it.
 bool loadMapFileAt(EditorState &state, Host host, const QString &path);
 
-// Asks for a file name and saves the map there atomically. A failed save is
-// reported with the file's name and the reason; any earlier file of that
-// name is left as it was. Returns whether the map was saved.
+// Asks for a file name and saves the map there atomically, with its game
+// data beside it (both or neither) when it has any or a game-data file is
+// there already; one that cannot be read is replaced only after asking. A
+// failed save is reported with the file's name and the reason; any earlier
+// file of that name is left as it was. Returns whether the map was saved.
 bool saveMapFile(EditorState &state, Host host);

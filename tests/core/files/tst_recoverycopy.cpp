@@ -34,6 +34,8 @@ RecoveryCopy::Contents sample(bool withSheet)
     contents.mapSize = QSize(255, 127);
     contents.cursorText = QStringLiteral("Cursor Loc: 12, 5");
     contents.selectedTile = 255;
+    contents.gameData = QByteArrayLiteral("Tesselwick game data 1\ntile 3 0x81\n"
+                                          "kind 1 coin #e0c020 value=10\nobject 1 32 48 10\n");
     return contents;
 }
 
@@ -63,6 +65,10 @@ RecoveryCopy::Contents kept(int version)
         contents.cursorText = QStringLiteral("Cursor Loc: 254, 126");
         contents.selectedTile = 77;
     }
+    if (version >= 3)
+        contents.gameData = QByteArrayLiteral("Tesselwick game data 1\n"
+                                              "flags wall platform ladder hazard water door "
+                                              "flag6 flag7\ntile 77 0x05\ntile 200 0x80\n");
     return contents;
 }
 
@@ -78,6 +84,7 @@ void compareRead(const std::optional<RecoveryCopy::Contents> &read,
     QCOMPARE(read->mapSize, expected.mapSize);
     QCOMPARE(read->cursorText, expected.cursorText);
     QCOMPARE(read->selectedTile, expected.selectedTile);
+    QCOMPARE(read->gameData, expected.gameData);
 }
 
 QString keptPath(int version)
@@ -149,14 +156,18 @@ void TestRecoveryCopy::contentsSurvive_data()
     unknown.mapSize.reset();
     unknown.cursorText.reset();
     unknown.selectedTile.reset();
-    QTest::newRow("size, cursor and tile not kept") << unknown;
+    unknown.gameData.reset();
+    QTest::newRow("size, cursor, tile and game data not kept") << unknown;
+    RecoveryCopy::Contents noGameData = sample(false);
+    noGameData.gameData = QByteArray("");
+    QTest::newRow("empty game data") << noGameData;
 }
 
 void TestRecoveryCopy::contentsSurvive()
 {
     QFETCH(RecoveryCopy::Contents, contents);
     const QByteArray bytes = RecoveryCopy::encode(contents);
-    QVERIFY(bytes.startsWith("Tesselwick recovery copy 2\n"));
+    QVERIFY(bytes.startsWith("Tesselwick recovery copy 3\n"));
     compareRead(RecoveryCopy::decode(bytes), contents);
 }
 
@@ -208,6 +219,11 @@ void TestRecoveryCopy::damagedCopiesAreRefused_data()
     QTest::newRow("no line end") << withMark("Tesselwick recovery copy 1") << damaged;
     QTest::newRow("version 2 holding version 1")
         << withMark("Tesselwick recovery copy 2\n") << damaged;
+    const QByteArray v2Fields = TestFiles::readAll(keptPath(2)).sliced(27).chopped(32);
+    QTest::newRow("version 3 holding version 2")
+        << framed("Tesselwick recovery copy 3\n",
+                  [&](QDataStream &stream) { stream.writeRawData(v2Fields, v2Fields.size()); })
+        << damaged;
     QTest::newRow("width 0") << version2(QSize(0, 127), 0) << damaged;
     QTest::newRow("width 257") << version2(QSize(257, 127), 0) << damaged;
     QTest::newRow("height 129") << version2(QSize(255, 129), 0) << damaged;
