@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Saves a map and exports a picture over and over, alternating between two
-// versions of each, through the editor's own save and export code, until it
-// is killed. The first run writes both versions of each file into
+// Saves a map with its game data and exports a picture over and over,
+// alternating between two versions of each, through the editor's own save
+// and export code, until it is killed. The first run writes both versions of each file into
 // <folder>/expected/0 and /1 and saves version 0; every run prints "ready"
 // before the loop.
 // Usage: save_loop <folder>
 #include "core/files/BitmapExport.h"
 #include "core/render/TileGeometry.h"
+#include "mapfile/GameDataBeside.h"
 #include "mapfile/MapFileFormat.h"
-#include "mapfile/MapFileIO.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +28,20 @@ QByteArray mapBytes(int version)
     return bytes;
 }
 
+// Version 0 or 1 of the game data: other flags and a few thousand objects in
+// other places, so its file takes a while to write too.
+GameData gameData(int version)
+{
+    GameData data;
+    for (int tile = 0; tile < GameRules::TileCount; ++tile)
+        data.attributes[tile] = std::uint8_t(tile * 3 + version * 85);
+    data.flagNames[7] = version == 0 ? QStringLiteral("spikes") : QStringLiteral("ice");
+    data.kinds = {{QStringLiteral("coin"), 1, QColor(0xe0, 0xc0, 0x20), {{QStringLiteral("value"), 5}}}};
+    for (int i = 0; i < 3000; ++i)
+        data.objects.push_back({QPoint((i * 13 + version) % 4096, i % 2048), 1, {std::uint8_t(i)}});
+    return data;
+}
+
 // Version 0 or 1 of the exported picture: large enough that writing it
 // takes a while, so kills land within the write as well as between.
 QImage picture(int version)
@@ -42,7 +56,9 @@ QImage picture(int version)
 
 bool saveBoth(const QString &folder, int version)
 {
-    const FileResult saved = MapFile::save(folder + QStringLiteral("/map.map"), mapBytes(version));
+    const GameData data = gameData(version);
+    const FileResult saved =
+        GameDataBeside::save(folder + QStringLiteral("/map.map"), mapBytes(version), &data);
     if (!saved.succeeded()) {
         std::fprintf(stderr, "map save failed: %s\n", qPrintable(saved.reason()));
         return false;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// A process that saves a map and exports a picture through the editor's own
-// code is killed with SIGKILL at random moments, many times: each file is
-// then always its old or its new version, whole, and the next successful
-// save and export leave nothing but the two files.
+// A process that saves a map with its game data and exports a picture
+// through the editor's own code is killed with SIGKILL at random moments,
+// many times: each file is then always its old or its new version, whole,
+// and the next successful save and export leave nothing but the three files.
 #include "core/files/BitmapExport.h"
-#include "mapfile/MapFileIO.h"
+#include "core/files/AtomicFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -24,6 +24,7 @@ constexpr int Kills = 200;
 constexpr int MaxDelayMicroseconds = 30'000;
 
 const QString MapName = QStringLiteral("map.map");
+const QString GameDataName = QStringLiteral("map.gamedata");
 const QString PictureName = QStringLiteral("picture.bmp");
 const QString ExpectedName = QStringLiteral("expected");
 
@@ -70,7 +71,7 @@ void TestKillDuringSave::killedSaveLeavesOldOrNewFile()
         QVERIFY(saver.waitForFinished(10'000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
 
-        for (const QString &name : {MapName, PictureName}) {
+        for (const QString &name : {MapName, GameDataName, PictureName}) {
             const QByteArray file = TestFiles::readAll(folder.filePath(name));
             if (!versions(name).contains(file))
                 QFAIL(qPrintable(QStringLiteral("after kill %1, %2 is neither version but %3 bytes")
@@ -86,12 +87,15 @@ void TestKillDuringSave::killedSaveLeavesOldOrNewFile()
     qInfo("kill test: killed the saving process %d times; left beside the files: %s", kills,
           qPrintable(left.join(QStringLiteral(", "))));
 
-    QVERIFY(MapFile::save(folder.filePath(MapName), versions(MapName).constFirst()).succeeded());
+    QVERIFY(AtomicFile::writeAll({{folder.filePath(MapName), versions(MapName).constFirst()},
+                                  {folder.filePath(GameDataName),
+                                   versions(GameDataName).constFirst()}})
+                .succeeded());
     QVERIFY(writeBitmapFile(QImage::fromData(versions(PictureName).constFirst()),
                             folder.filePath(PictureName))
                 .succeeded());
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({ExpectedName, MapName, PictureName}));
+             QStringList({ExpectedName, GameDataName, MapName, PictureName}));
 }
 
 QTEST_GUILESS_MAIN(TestKillDuringSave)

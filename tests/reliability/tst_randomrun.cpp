@@ -4,21 +4,27 @@
 // canvas, picks of tiles and stamps in the tile picker, Fill, Clear, New and
 // Resize Map, Load and Save Map, Load Tiles (bad files too), bucket and
 // rectangle fills, cut and paste (each undone and redone at once), preview
-// zoom passes, and undo and redo of the steps these made. After every
+// zoom passes, tiles' flags set and cleared, flags renamed (bad names too),
+// and undo and redo of the steps these made. After every
 // operation the run checks what it changed, and the whole canvas after
 // every whole-map operation and at intervals:
 //  - the canvas shows at every cell the tile the grid holds, drawn from the
 //    sheet in use, and the brush preview the selected tile of that sheet;
 //  - cells outside the map keep their bytes through the tools' edits;
 //  - the map's size stays within the grid and the canvas matches it;
-//  - every save reads back byte for byte, loads back as the same map, and
-//    leaves no other file in the folder;
+//  - every save reads back byte for byte, with its game data beside it
+//    when it has any, loads back as the same map and game data, and leaves
+//    no other file in the folder;
+//  - a flag set or cleared changes that flag of those tiles and nothing
+//    else, and a refused name changes no name;
 //  - a refused tile set changes nothing;
 //  - undo and redo, taken there and back, give the very states they gave
 //    before.
 // It prints its seed; TESSELWICK_SEED repeats a run and
 // TESSELWICK_OPERATIONS sets its length.
+#include "core/edit/AttributeEdits.h"
 #include "core/edit/CellEdits.h"
+#include "core/gamedata/GameDataFile.h"
 #include "core/history/EditHistory.h"
 #include "core/state/CellRect.h"
 #include "core/state/EditorState.h"
@@ -32,7 +38,7 @@
 #include "core/edit/TileSetFile.h"
 #include "core/preview/ZoomText.h"
 #include "mapfile/MapFileFormat.h"
-#include "mapfile/MapFileIO.h"
+#include "mapfile/GameDataBeside.h"
 #include "mapfile/MapLoading.h"
 #include "tests/support/BitmapFiles.h"
 #include "tests/support/NumberedSheet.h"
@@ -78,6 +84,8 @@ enum class Operation {
     RectangleFill,
     Cut,
     Paste,
+    SetFlags,
+    RenameFlag,
 };
 
 struct Kind
@@ -99,7 +107,8 @@ constexpr Kind Kinds[] = {
     {Operation::PreviewPass, 4, "preview"}, {Operation::Undo, 2, "undo"},
     {Operation::Redo, 1, "redo"},           {Operation::BucketFill, 4, "bucket fill"},
     {Operation::RectangleFill, 4, "rectangle fill"}, {Operation::Cut, 3, "cut"},
-    {Operation::Paste, 4, "paste"},
+    {Operation::Paste, 4, "paste"},      {Operation::SetFlags, 6, "set flags"},
+    {Operation::RenameFlag, 1, "rename flag"},
 };
 
 // What a user types into the size fields and the zoom box: good values,
@@ -110,6 +119,10 @@ const QStringList WidthTexts = {
 const QStringList HeightTexts = {QStringLiteral("1"),   QStringLiteral("25"), QStringLiteral("127"),
                                  QStringLiteral("128"), QStringLiteral("-3"), QStringLiteral("7.5"),
                                  QStringLiteral("")};
+// Names typed for a flag: good ones, one a default flag has, and bad ones.
+const QStringList FlagNameTexts = {QStringLiteral("wall"),  QStringLiteral("ice_2"),
+                                   QStringLiteral("solid"), QStringLiteral("door"),
+                                   QStringLiteral("no way"), QStringLiteral("")};
 const QStringList ZoomTexts = {
     QStringLiteral("100"),  QStringLiteral("50"),        QStringLiteral("200"),
     QStringLiteral("33 %"), QStringLiteral("Full Page"), QStringLiteral("Full Width"),
@@ -229,6 +242,10 @@ private:
         case Operation::Cut:
         case Operation::Paste:
             return toolEdit(operation);
+        case Operation::SetFlags:
+            return setFlags();
+        case Operation::RenameFlag:
+            return renameFlag();
         }
         return {};
     }
@@ -382,6 +399,7 @@ private:
                           canvas.width(), canvas.height(), m_state.pickerCaption(),
                           m_state.statusText(EditorState::MapPanel),
                           m_state.statusText(EditorState::SizePanel));
+        seed = qHashMulti(seed, GameDataFile::encode(m_state.gameData.data()));
         seed = qHashBits(canvas.constBits(), std::size_t(canvas.sizeInBytes()), seed);
         return qHashBits(sheet.constBits(), std::size_t(sheet.sizeInBytes()), seed);
     }
@@ -472,15 +490,26 @@ private:
         const QString path =
             m_folder.filePath(QStringLiteral("saved-%1.map").arg(m_random.bounded(SavedMapNames)));
         const QByteArray bytes = MapFile::encode(m_state.map);
-        const FileResult saved = MapFile::save(path, bytes);
+        const QString besidePath = GameDataFile::pathBeside(path);
+        // As Save Map: game data when there is any or a file is there.
+        const GameData &data = m_state.gameData.data();
+        const bool withData = !data.isEmpty() || QFileInfo::exists(besidePath);
+        const FileResult saved = GameDataBeside::save(path, bytes, withData ? &data : nullptr);
         if (!saved.succeeded())
             return QStringLiteral("Save Map failed: %1").arg(saved.reason());
         if (TestFiles::readAll(path) != bytes)
             return QStringLiteral("%1 does not read back as saved").arg(path);
+        if (withData && TestFiles::readAll(besidePath) != GameDataFile::encode(data))
+            return QStringLiteral("%1 does not read back as saved").arg(besidePath);
+        if (!withData && QFileInfo::exists(besidePath))
+            return QStringLiteral("a map without game data wrote %1").arg(besidePath);
         m_saved.insert(path, bytes);
+        m_savedGameData.insert(path, data);
         const QStringList files = m_folder.entryList(QDir::Files | QDir::Hidden);
         for (const QString &file : files)
-            if (!m_prepared.contains(file) && !m_saved.contains(m_folder.filePath(file)))
+            if (!m_prepared.contains(file) && !m_saved.contains(m_folder.filePath(file))
+                && !m_savedGameData.contains(
+                    m_folder.filePath(file).replace(QStringLiteral(".gamedata"), QStringLiteral(".map"))))
                 return QStringLiteral("a save left %1 beside the maps").arg(file);
         return {};
     }
@@ -497,7 +526,49 @@ private:
             return {};
         if (m_saved.contains(path) && MapFile::encode(m_state.map) != m_saved.value(path))
             return QStringLiteral("%1 does not load back as the map that was saved").arg(path);
+        if (m_saved.contains(path) && m_state.gameData.data() != m_savedGameData.value(path))
+            return QStringLiteral("%1 does not load back with the game data saved").arg(path);
+        if (!m_saved.contains(path) && !m_state.gameData.data().isEmpty())
+            return QStringLiteral("%1, without game data, kept game data").arg(path);
         return wholeMapRedrawn();
+    }
+
+    // A flag set or cleared on a few tiles or a run of them.
+    QString setFlags()
+    {
+        std::vector<std::uint8_t> tiles;
+        const int first = m_random.bounded(Tiles::TileCount);
+        const int count = m_random.bounded(1, 40);
+        for (int i = 0; i < count; ++i)
+            tiles.push_back(std::uint8_t((first + i * (m_random.bounded(2) + 1)) % Tiles::TileCount));
+        const int flag = m_random.bounded(GameRules::FlagCount);
+        const bool on = m_random.bounded(2) == 0;
+        GameData::Attributes expected = m_state.gameData.data().attributes;
+        for (const std::uint8_t tile : tiles)
+            expected[tile] = std::uint8_t(on ? expected[tile] | (1u << flag)
+                                             : expected[tile] & ~(1u << flag));
+        const bool changes = expected != m_state.gameData.data().attributes;
+        if (AttributeEdits::setTileFlags(m_state, tiles, flag, on) != changes)
+            return QStringLiteral("setting flag %1 said wrongly whether it changed").arg(flag);
+        if (m_state.gameData.data().attributes != expected)
+            return QStringLiteral("setting flag %1 changed other flags or tiles").arg(flag);
+        return {};
+    }
+
+    QString renameFlag()
+    {
+        const int flag = m_random.bounded(GameRules::FlagCount);
+        const QString name = any(FlagNameTexts);
+        GameRules::FlagNames wanted = m_state.gameData.data().flagNames;
+        const GameRules::FlagNames before = wanted;
+        wanted[std::size_t(flag)] = name;
+        const bool refusable = GameRules::flagNamesProblem(wanted).has_value();
+        const std::optional<QString> problem = AttributeEdits::renameFlag(m_state, flag, name);
+        if (problem.has_value() != (refusable && wanted != before))
+            return QStringLiteral("renaming flag %1 to \"%2\" was judged wrongly").arg(flag).arg(name);
+        if (m_state.gameData.data().flagNames != (problem ? before : wanted))
+            return QStringLiteral("renaming flag %1 to \"%2\" gave other names").arg(flag).arg(name);
+        return {};
     }
 
     QString loadTiles()
@@ -705,6 +776,7 @@ private:
     QStringList m_badSheets;
     QStringList m_badMaps;
     QMap<QString, QByteArray> m_saved;
+    QMap<QString, GameData> m_savedGameData;
     std::map<QString, int> m_counts;
 };
 
