@@ -3,11 +3,37 @@
 
 #include "core/edit/AttributeSteps.h"
 #include "core/history/EditHistory.h"
+#include "core/render/TileGeometry.h"
 #include "core/state/EditorState.h"
 
-#include <vector>
-
 namespace AttributeEdits {
+
+std::vector<std::uint8_t> tilesIn(const QRect &sheetCells)
+{
+    const QRect cells = sheetCells.intersected(QRect(0, 0, Tiles::SheetColumns, Tiles::SheetRows));
+    std::vector<std::uint8_t> tiles;
+    for (int row = cells.top(); row <= cells.bottom(); ++row)
+        for (int column = cells.left(); column <= cells.right(); ++column)
+            tiles.push_back(static_cast<std::uint8_t>(row * Tiles::SheetColumns + column));
+    return tiles;
+}
+
+FlagState flagState(const GameData::Attributes &attributes, std::span<const std::uint8_t> tiles,
+                    int flag)
+{
+    int set = 0;
+    for (const std::uint8_t tile : tiles)
+        set += (attributes[tile] >> flag) & 1;
+    if (set == 0)
+        return FlagState::Clear;
+    return set == int(tiles.size()) ? FlagState::Set : FlagState::Mixed;
+}
+
+bool toggleTileFlag(EditorState &state, std::span<const std::uint8_t> tiles, int flag)
+{
+    const bool allSet = flagState(state.gameData.data().attributes, tiles, flag) == FlagState::Set;
+    return setTileFlags(state, tiles, flag, !allSet);
+}
 
 bool setTileFlags(EditorState &state, std::span<const std::uint8_t> tiles, int flag, bool on)
 {

@@ -62,6 +62,12 @@ void MapCanvas::setOverlay(std::function<void(QPainter &)> overlay)
     update();
 }
 
+void MapCanvas::setCellLayer(CellLayer layer)
+{
+    m_cellLayer = std::move(layer);
+    update();
+}
+
 QRect MapCanvas::viewRectOfPixels(const QRect &mapPixels) const
 {
     const int left = floorDiv(mapPixels.left() * m_percent, 100);
@@ -114,6 +120,8 @@ void MapCanvas::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (!paintDirectly(painter, event->region()))
         paintThroughPainter(painter, event->rect());
+    if (m_cellLayer)
+        m_cellLayer(painter, event->rect());
     if (m_overlay)
         m_overlay(painter);
 }

@@ -12,8 +12,9 @@ class Surface;
 
 // The map canvas on screen: the canvas surface's retained image drawn at the
 // view's zoom (each map pixel a whole number of screen pixels, nearest
-// neighbour), the optional cell grid over it, and the active tool's overlay
-// over both. Only what the surface reports as changed is repainted. The
+// neighbour), the optional cell grid over it, an optional layer of marks in
+// the cells (the flags of View > Show Attributes), and the active tool's
+// overlay over all of them. Only what the surface reports as changed is repainted. The
 // widget takes the zoomed size of the surface; pointer events are passed on
 // in the surface's own pixels, so the rest of the editor never sees the zoom.
 // While a button that went down here is held, moves and the release keep
@@ -38,6 +39,10 @@ public:
     // Draws over the map and the grid, in view pixels (the tools' outlines
     // and floating stamps).
     void setOverlay(std::function<void(QPainter &)> overlay);
+    // Draws over the map and the grid, under the overlay, into the exposed
+    // rectangle of view pixels; none draws nothing there. Repaints.
+    using CellLayer = std::function<void(QPainter &, const QRect &exposed)>;
+    void setCellLayer(CellLayer layer);
 
     // The view rectangle that a rectangle of grid cells covers at the zoom.
     QRect viewRect(const QRect &cells) const;
@@ -81,4 +86,5 @@ private:
     mutable QImage m_reduced;
     bool m_gridShown = false;
     std::function<void(QPainter &)> m_overlay;
+    CellLayer m_cellLayer;
 };

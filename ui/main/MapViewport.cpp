@@ -14,8 +14,12 @@
 #include "ui/main/ViewMenu.h"
 #include "ui/main/tools/Tool.h"
 #include "ui/main/tools/ToolBox.h"
+#include "ui/gamedata/AttributeOverlay.h"
+#include "ui/gamedata/GameDataTexts.h"
 #include "ui/tiles/CellMarks.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -97,6 +101,7 @@ void MapViewport::buildFrame(QWidget &client)
     m_cellOutline = new OutlineShape(QSize(Tiles::TileSize, Tiles::TileSize), Qt::red, m_canvas);
     m_cellOutline->setObjectName(QStringLiteral("cellOutline"));
     m_cellMarks = new CellMarks(m_state, *m_canvas);
+    m_attributeOverlay = new AttributeOverlay(m_state, *m_canvas);
 }
 
 void MapViewport::buildScrollControls(QWidget &client)
@@ -124,7 +129,11 @@ void MapViewport::buildScrollControls(QWidget &client)
 
 void MapViewport::fillMenuBar(QMenuBar &bar)
 {
-    m_viewMenu->fillMenuBar(bar);
+    QMenu &view = m_viewMenu->fillMenuBar(bar);
+    QAction *attributes =
+        MenuItems::addItem(view, "showAttributesAction", GameDataTexts::ShowAttributes);
+    attributes->setCheckable(true);
+    connect(attributes, &QAction::toggled, m_attributeOverlay, &AttributeOverlay::setShown);
     m_tools->fillMenu(*MenuItems::addMenu(bar, "drawMenu", DrawingTexts::DrawMenu));
 }
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointF>
 
+class AttributeOverlay;
 class CellMarks;
 class EditorState;
 class MapCanvas;
@@ -75,6 +76,7 @@ private:
     QScrollBar *m_horizontalBar = nullptr;
     QPushButton *m_homeButton = nullptr;
     ViewMenu *m_viewMenu = nullptr;
+    AttributeOverlay *m_attributeOverlay = nullptr;
     QTimer *m_paintTimer = nullptr;
 
     bool m_mouseHeld = false;

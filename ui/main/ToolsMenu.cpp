@@ -9,6 +9,8 @@
 #include "ui/main/MapViewport.h"
 #include "ui/main/MenuItems.h"
 #include "ui/main/PickerOwner.h"
+#include "ui/gamedata/GameDataTexts.h"
+#include "ui/gamedata/TileAttributesWindow.h"
 #include "ui/preview/ImageExport.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/tiles/CellMarks.h"
@@ -45,6 +47,8 @@ void ToolsMenu::fillMenuBar(QMenuBar &bar)
     item("showTilesAction", Texts::ShowTiles, Texts::ShowTilesKeys, &ToolsMenu::showTiles);
     item("tileUsageAction", TileBudgetTexts::TileUsageItem, TileBudgetTexts::TileUsageKeys,
          &ToolsMenu::showTileUsage);
+    item("tileAttributesAction", GameDataTexts::TileAttributesItem, QString(),
+         &ToolsMenu::showTileAttributes);
     MenuItems::addSeparator(tools, "toolsFillSeparator");
     item("fillMapAction", Texts::FillMap, Texts::FillMapKeys, &ToolsMenu::fillMap);
     MenuItems::addSeparator(tools, "toolsPreviewSeparator");
@@ -82,6 +86,15 @@ void ToolsMenu::showTileUsage()
     }
     m_tileUsage->show();
     m_tileUsage->raise();
+}
+
+void ToolsMenu::showTileAttributes()
+{
+    if (!m_tileAttributes)
+        m_tileAttributes = new TileAttributesWindow(m_state, m_host.messageBox, &m_window);
+    m_tileAttributes->show();
+    m_tileAttributes->raise();
+    m_tileAttributes->activateWindow();
 }
 
 void ToolsMenu::fillMap()

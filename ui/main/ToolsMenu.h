@@ -10,10 +10,11 @@ class MapViewport;
 class PickerOwner;
 class QMenuBar;
 class QWidget;
+class TileAttributesWindow;
 class TileUsageWindow;
 
-// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Fill Map, Map Preview
-// and Create Bitmap Image. The windows it opens stand over window.
+// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Tile Attributes, Fill
+// Map, Map Preview and Create Bitmap Image. The windows it opens stand over window.
 class ToolsMenu : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ private:
     void loadTiles();
     void showTiles();
     void showTileUsage();
+    void showTileAttributes();
     void fillMap();
     void preview();
     void createImage();
@@ -40,4 +42,5 @@ private:
     PickerOwner &m_pickerOwner;
     QWidget &m_window;
     TileUsageWindow *m_tileUsage = nullptr;
+    TileAttributesWindow *m_tileAttributes = nullptr;
 };

@@ -44,7 +44,7 @@ ViewMenu::ViewMenu(MapCanvas &canvas, QScrollBar &horizontal, QScrollBar &vertic
     connect(&canvas, &MapCanvas::wheelTurned, this, &ViewMenu::onWheel);
 }
 
-void ViewMenu::fillMenuBar(QMenuBar &bar)
+QMenu &ViewMenu::fillMenuBar(QMenuBar &bar)
 {
     QMenu *view = bar.addMenu(Texts::ViewMenu);
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -84,6 +84,7 @@ void ViewMenu::fillMenuBar(QMenuBar &bar)
     grid->setCheckable(true);
     grid->setChecked(m_canvas.gridShown());
     connect(grid, &QAction::toggled, &m_canvas, &MapCanvas::setGridShown);
+    return *view;
 }
 
 void ViewMenu::zoomTo(int percent)

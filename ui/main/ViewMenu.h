@@ -28,7 +28,8 @@ public:
 
     ViewMenu(MapCanvas &canvas, QScrollBar &horizontal, QScrollBar &vertical, QObject *parent);
 
-    void fillMenuBar(QMenuBar &bar);
+    // Adds the menu to the bar and returns it, for items of other views.
+    QMenu &fillMenuBar(QMenuBar &bar);
 
     void zoomTo(int percent);
 
