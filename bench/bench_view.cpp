@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The map view: repainting the whole visible canvas at 25, 400 and 800 %
-// and with the grid on, each timed in the same loop as the repaint at 100 %
-// without the grid and reported as ratios; and the heap a view holds at
+// The map view: repainting the whole visible canvas at 25, 400 and 800 %,
+// with the grid on and with Show Attributes on, each timed in the same loop
+// as the repaint at 100 % without the grid and reported as ratios; and the heap a view holds at
 // each zoom beyond the map itself (the screen picture of its size included).
 #include "core/edit/MapCommands.h"
 #include "core/edit/TileSetFile.h"
 #include "tests/support/MapSetup.h"
 #include "core/state/EditorState.h"
 #include "core/state/ViewZoom.h"
+#include "ui/gamedata/AttributeOverlay.h"
 #include "ui/main/MapCanvas.h"
 
 #include <QApplication>
@@ -59,12 +60,13 @@ struct View
     MapCanvas *canvas = nullptr;
     QImage screen{ViewSize, QImage::Format_RGB32};
 
-    View(EditorState &state, int percent, bool grid)
+    View(EditorState &state, int percent, bool grid, bool attributes = false)
     {
         clip.setFixedSize(ViewSize);
         canvas = new MapCanvas(state.mapCanvas, &clip);
         canvas->setZoom(percent);
         canvas->setGridShown(grid);
+        (new AttributeOverlay(state, *canvas))->setShown(attributes);
         canvas->move(ViewZoom::canvasLeft(10, percent), ViewZoom::canvasTop(20, percent));
         clip.show();
         QCoreApplication::processEvents();
@@ -132,6 +134,28 @@ void BM_RepaintGridAt100(benchmark::State &run)
     repaintAgainstActualSize(run, 100, true);
 }
 BENCHMARK(BM_RepaintGridAt100)->Unit(benchmark::kMillisecond);
+
+// Show Attributes at 100 % beside the plain view, with a flag or two on a
+// third of the tiles, so a third of the cells carry marks.
+void BM_RepaintAttributesAt100(benchmark::State &run)
+{
+    MapFixture map;
+    for (int tile = 0; tile < Tiles::TileCount; tile += 3)
+        map.state.gameData.setAttributes(std::vector<AttributeChange>{
+            {std::uint8_t(tile), 0, std::uint8_t(tile % 2 == 0 ? 0x01 : 0x05)}});
+    View actual(map.state, ViewZoom::ActualSize, false);
+    View marked(map.state, ViewZoom::ActualSize, false, true);
+    actual.repaint();
+    marked.repaint();
+    Clock::duration markedTime{}, actualTime{};
+    for (auto _ : run) {
+        actualTime += actual.repaint();
+        markedTime += marked.repaint();
+    }
+    run.counters["actual_ms"] = 1000 * seconds(actualTime) / double(run.iterations());
+    run.counters["vs_actual"] = seconds(markedTime) / seconds(actualTime);
+}
+BENCHMARK(BM_RepaintAttributesAt100)->Unit(benchmark::kMillisecond);
 
 // The heap held by a view at each zoom level, with the grid, beyond what
 // the map and a view at 100 % hold, in MiB: the most of all levels.

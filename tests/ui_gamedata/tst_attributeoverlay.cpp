@@ -29,6 +29,12 @@ struct Editor : EditorFixture
     }
 
     MapCanvas *canvas() const { return find<MapCanvas>("mapCanvas"); }
+    // The canvas's top-left corner of 5 x 4 cells as the screen shows it.
+    QImage corner() const
+    {
+        const int cell = ViewZoom::toView(16, canvas()->zoom());
+        return canvas()->grab(QRect(0, 0, 5 * cell, 4 * cell)).toImage();
+    }
     QAction *showAttributes() const { return find<QAction>("showAttributesAction"); }
     QImage cell(const QImage &view, int column, int row, int percent) const
     {
@@ -71,13 +77,13 @@ void TestAttributeOverlay::marksShowOnScreenOnly()
     QTemporaryDir dir;
     Editor editor;
     editor.canvas()->setZoom(percent);
-    const QImage plain = editor.canvas()->grab().toImage();
+    const QImage plain = editor.corner();
     const QImage surface = editor.state.mapCanvas.image();
     const QByteArray exported = editor.exportedBitmap(dir.filePath(QStringLiteral("plain.bmp")));
     QVERIFY(!exported.isEmpty());
 
     editor.showAttributes()->setChecked(true);
-    const QImage marked = editor.canvas()->grab().toImage();
+    const QImage marked = editor.corner();
 
     QVERIFY(editor.cell(marked, 2, 1, percent) != editor.cell(plain, 2, 1, percent));
     QCOMPARE(editor.cell(marked, 3, 1, percent), editor.cell(plain, 3, 1, percent));
@@ -92,12 +98,17 @@ void TestAttributeOverlay::marksShowOnScreenOnly()
     QCOMPARE(QColor(marked.pixel(origin + QPoint(2 * mark + mark / 2, mark + mark / 2))),
              FlagMarkLayout::Colours[6]);
     QCOMPARE(QColor(marked.pixel(origin + QPoint(0, 0))), QColor(plain.pixel(origin)));
+    // Drawn into a picture in memory, as into the window's, the marks are
+    // written straight into it: the same pixels.
+    QImage rendered(marked.size(), QImage::Format_RGB32);
+    editor.canvas()->render(&rendered, QPoint(), QRegion(0, 0, 5 * cell, 4 * cell));
+    QCOMPARE(rendered, marked.convertToFormat(QImage::Format_RGB32));
 
     QCOMPARE(editor.state.mapCanvas.image(), surface);
     QCOMPARE(editor.exportedBitmap(dir.filePath(QStringLiteral("marked.bmp"))), exported);
 
     editor.showAttributes()->setChecked(false);
-    QCOMPARE(editor.canvas()->grab().toImage(), plain);
+    QCOMPARE(editor.corner(), plain);
 }
 
 // The marks follow flags set and undone, and cells painted with a flagged
@@ -106,19 +117,19 @@ void TestAttributeOverlay::marksFollowTheFlags()
 {
     Editor editor;
     editor.showAttributes()->setChecked(true);
-    const QImage before = editor.canvas()->grab().toImage();
+    const QImage before = editor.corner();
     const std::uint8_t tile[] = {10};
     AttributeEdits::setTileFlags(editor.state, tile, 0, true);
-    const QImage flagged = editor.canvas()->grab().toImage();
+    const QImage flagged = editor.corner();
     QVERIFY(editor.cell(flagged, 3, 1, 100) != editor.cell(before, 3, 1, 100));
     QCOMPARE(QColor(flagged.pixel(3 * 16 + 2, 16 + 2)), FlagMarkLayout::Colours[0]);
 
     editor.state.history.undo();
-    QCOMPARE(editor.canvas()->grab().toImage(), before);
+    QCOMPARE(editor.corner(), before);
 
     MapSetup::setCell(editor.state.map, 0, 0, 9);
     editor.canvas()->refresh();
-    const QImage painted = editor.canvas()->grab().toImage();
+    const QImage painted = editor.corner();
     QCOMPARE(QColor(painted.pixel(4 + 2, 2)), FlagMarkLayout::Colours[1]);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/gamedata/FlagMarks.h"
 #include "ui/main/MapCanvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 AttributeOverlay::AttributeOverlay(EditorState &state, MapCanvas &canvas)
@@ -23,14 +24,15 @@ void AttributeOverlay::setShown(bool shown)
         return;
     m_shown = shown;
     if (shown)
-        m_canvas.setCellLayer([this](QPainter &painter, const QRect &exposed) {
+        m_canvas.setCellLayer([this](QPainter &painter, const QRegion &exposed) {
             paint(painter, exposed);
         });
     else
         m_canvas.setCellLayer(nullptr);
 }
 
-void AttributeOverlay::paint(QPainter &painter, const QRect &exposed) const
+template <typename Mark>
+void AttributeOverlay::forEachMarkedCell(const QRect &exposed, Mark mark) const
 {
     const int cell = ViewZoom::toView(Tiles::TileSize, m_canvas.zoom());
     const QRect exposedCells(QPoint(exposed.left() / cell, exposed.top() / cell),
@@ -40,5 +42,31 @@ void AttributeOverlay::paint(QPainter &painter, const QRect &exposed) const
     for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int column = cells.left(); column <= cells.right(); ++column)
             if (const std::uint8_t flags = attributes[m_state.map.cell(column, row)])
-                FlagMarks::draw(painter, QPoint(column, row) * cell, cell, flags);
+                mark(QPoint(column, row) * cell, cell, flags);
+}
+
+void AttributeOverlay::paint(QPainter &painter, const QRegion &exposed) const
+{
+    // Into the window's picture in memory at once where the painter draws
+    // there, as the canvas draws the map; through the painter otherwise.
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    auto *picture = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device)
+                                                                    : nullptr;
+    const QTransform toPicture = painter.deviceTransform();
+    if (picture && picture->depth() == 32 && picture->devicePixelRatio() == 1.0
+        && toPicture.type() <= QTransform::TxTranslate) {
+        const QPoint offset(qRound(toPicture.dx()), qRound(toPicture.dy()));
+        for (const QRect &rect : exposed) {
+            const QRect clip = rect.translated(offset).intersected(picture->rect());
+            forEachMarkedCell(rect, [&](QPoint origin, int cell, std::uint8_t flags) {
+                FlagMarks::drawInto(*picture, origin + offset, cell, flags, clip);
+            });
+        }
+        return;
+    }
+    for (const QRect &rect : exposed)
+        forEachMarkedCell(rect, [&](QPoint origin, int cell, std::uint8_t flags) {
+            FlagMarks::draw(painter, origin, cell, flags);
+        });
 }

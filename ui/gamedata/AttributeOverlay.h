@@ -7,6 +7,7 @@ class EditorState;
 class MapCanvas;
 class QPainter;
 class QRect;
+class QRegion;
 
 // View > Show Attributes: each map cell's flags (its tile's) drawn as marks
 // over the canvas at its zoom, on screen only: the canvas surface, the
@@ -23,7 +24,9 @@ public:
     void setShown(bool shown);
 
 private:
-    void paint(QPainter &painter, const QRect &exposed) const;
+    void paint(QPainter &painter, const QRegion &exposed) const;
+    // Calls mark(origin, flags) for each cell in exposed with flags.
+    template <typename Mark> void forEachMarkedCell(const QRect &exposed, Mark mark) const;
 
     EditorState &m_state;
     MapCanvas &m_canvas;

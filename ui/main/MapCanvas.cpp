@@ -121,7 +121,7 @@ void MapCanvas::paintEvent(QPaintEvent *event)
     if (!paintDirectly(painter, event->region()))
         paintThroughPainter(painter, event->rect());
     if (m_cellLayer)
-        m_cellLayer(painter, event->rect());
+        m_cellLayer(painter, event->region());
     if (m_overlay)
         m_overlay(painter);
 }

@@ -40,8 +40,8 @@ public:
     // and floating stamps).
     void setOverlay(std::function<void(QPainter &)> overlay);
     // Draws over the map and the grid, under the overlay, into the exposed
-    // rectangle of view pixels; none draws nothing there. Repaints.
-    using CellLayer = std::function<void(QPainter &, const QRect &exposed)>;
+    // region of view pixels; none draws nothing there. Repaints.
+    using CellLayer = std::function<void(QPainter &, const QRegion &exposed)>;
     void setCellLayer(CellLayer layer);
 
     // The view rectangle that a rectangle of grid cells covers at the zoom.
