@@ -16,7 +16,7 @@ inline const QString ShowAttributes = QStringLiteral("Show A&ttributes");
 inline const QString WindowTitle = QStringLiteral("Tile Attributes");
 // A flag's checkbox: its key and its name.
 inline const QString FlagBox = QStringLiteral("&%1  %2");
-inline const QString NamesTitle = QStringLiteral("Flag names");
+inline const QString FlagsTitle = QStringLiteral("Flags and their names");
 inline const QString OneTile = QStringLiteral("Tile %1");
 inline const QString ManyTiles = QStringLiteral("Tiles %1 to %2: %3 tiles");
 inline const QString KeysHint =
@@ -46,5 +46,6 @@ inline constexpr int EdgedMark = 3;
 inline constexpr int SheetZoom = 2;
 inline const QColor Selection(255, 255, 0);
 inline constexpr int NameFieldWidth = 140;
+inline constexpr int FlagColumnGap = 24;
 
 } // namespace FlagMarkLayout

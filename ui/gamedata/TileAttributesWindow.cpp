@@ -111,7 +111,7 @@ TileAttributesWindow::TileAttributesWindow(EditorState &state, MessageBox &messa
     m_chosen->setObjectName(QStringLiteral("chosenTiles"));
     auto *hint = new QLabel(KeysHint, this);
 
-    auto *flags = new QGroupBox(NamesTitle, this);
+    auto *flags = new QGroupBox(FlagsTitle, this);
     auto *grid = new QGridLayout(flags);
     for (int flag = 0; flag < GameRules::FlagCount; ++flag) {
         auto *box = new QCheckBox(flags);
@@ -131,13 +131,18 @@ TileAttributesWindow::TileAttributesWindow(EditorState &state, MessageBox &messa
         name->setObjectName(QStringLiteral("flagName%1").arg(flag));
         name->setFixedWidth(Layout::NameFieldWidth);
         name->setMaxLength(GameRules::MaxNameLength);
-        grid->addWidget(box, flag / 2, (flag % 2) * 2);
-        grid->addWidget(name, flag / 2, (flag % 2) * 2 + 1);
+        // Two flags a row, each name beside its box; the rest of the row
+        // stays empty.
+        grid->addWidget(box, flag / 2, (flag % 2) * 3);
+        grid->addWidget(name, flag / 2, (flag % 2) * 3 + 1);
         connect(box, &QCheckBox::clicked, this, [this, flag] { toggle(flag); });
         connect(name, &QLineEdit::editingFinished, this, [this, flag] { rename(flag); });
         m_boxes[std::size_t(flag)] = box;
         m_names[std::size_t(flag)] = name;
     }
+
+    grid->setColumnMinimumWidth(2, Layout::FlagColumnGap);
+    grid->setColumnStretch(5, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_sheet);
