@@ -139,9 +139,8 @@ void TestCliGameData::damagedGameDataIsRefused()
     arguments.insert(1, level);
     const CliSupport::Run run = cli(arguments, m_dir->path());
     QCOMPARE(run.exitCode, BadInput);
-    QCOMPARE(QString::fromUtf8(run.err),
-             QStringLiteral("tesselwick-cli: %1: %2\n")
-                 .arg(path(QStringLiteral("level.gamedata")), problem));
+    QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("tesselwick-cli: %1: %2\n")
+                                             .arg(path(QStringLiteral("level.gamedata")), problem));
     QVERIFY(run.out.isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("level.gamedata"), QStringLiteral("level.map")}));
@@ -154,8 +153,8 @@ void TestCliGameData::exportsAreNamedApartFromTheCells_data()
     QTest::addColumn<QByteArray>("label");
     const auto exporting = [](const char *format, const char *data) {
         return QStringList{QStringLiteral("export"), QStringLiteral("level.map"),
-                           QStringLiteral("-f"), QLatin1String(format), QStringLiteral("--data"),
-                           QLatin1String(data)};
+                           QStringLiteral("-f"),     QLatin1String(format),
+                           QStringLiteral("--data"), QLatin1String(data)};
     };
     QTest::newRow("attributes, asm")
         << exporting("asm", "attributes") << QStringList{QStringLiteral("level_attributes.asm")}
@@ -169,10 +168,9 @@ void TestCliGameData::exportsAreNamedApartFromTheCells_data()
         << exporting("bin", "objects") + QStringList{QStringLiteral("-o"), QStringLiteral("out")}
         << QStringList{QStringLiteral("out/level_objects.bin")} << QByteArray();
     QTest::newRow("objects, asm, --symbol")
-        << exporting("asm", "objects") + QStringList{QStringLiteral("--symbol"),
-                                                     QStringLiteral("cave")}
-        << QStringList{QStringLiteral("level_objects.asm")}
-        << QByteArray("\ncave_coin_id = $07\n");
+        << exporting("asm", "objects") +
+               QStringList{QStringLiteral("--symbol"), QStringLiteral("cave")}
+        << QStringList{QStringLiteral("level_objects.asm")} << QByteArray("\ncave_coin_id = $07\n");
     QTest::newRow("the cells, as today")
         << exporting("asm", "cells") << QStringList{QStringLiteral("level.asm")}
         << QByteArray("\nlevel:\n");
@@ -231,28 +229,32 @@ void TestCliGameData::wrongUsage_data()
     const QStringList base = {QStringLiteral("export"), QStringLiteral("level.map"),
                               QStringLiteral("--data")};
     QTest::newRow("unknown data") << base + QStringList{QStringLiteral("tiles"),
-                                                         QStringLiteral("-f"), QStringLiteral("c")}
+                                                        QStringLiteral("-f"), QStringLiteral("c")}
                                   << "--data takes cells, attributes, cell-attributes or objects, "
                                      "not 'tiles'";
     QTest::newRow("csv holds cells only")
-        << base + QStringList{QStringLiteral("objects"), QStringLiteral("-f"), QStringLiteral("csv")}
+        << base +
+               QStringList{QStringLiteral("objects"), QStringLiteral("-f"), QStringLiteral("csv")}
         << "--data objects belongs to --format asm, c and bin";
     QTest::newRow("no layout for the attribute table")
         << base + QStringList{QStringLiteral("attributes"), QStringLiteral("-f"),
-                              QStringLiteral("c"), QStringLiteral("--region"),
-                              QStringLiteral("0,0,1,1"), QStringLiteral("--rle")}
+                              QStringLiteral("c"),          QStringLiteral("--region"),
+                              QStringLiteral("0,0,1,1"),    QStringLiteral("--rle")}
         << "--region and --rle do not apply to --data attributes";
     QTest::newRow("objects are not cells")
-        << base + QStringList{QStringLiteral("objects"), QStringLiteral("-f"), QStringLiteral("bin"),
-                              QStringLiteral("--order"), QStringLiteral("columns")}
+        << base + QStringList{QStringLiteral("objects"), QStringLiteral("-f"),
+                              QStringLiteral("bin"), QStringLiteral("--order"),
+                              QStringLiteral("columns")}
         << "--order does not apply to --data objects";
     QTest::newRow("not for render")
-        << QStringList{QStringLiteral("render"), QStringLiteral("level.map"), QStringLiteral("-o"),
-                       QStringLiteral("x.png"), QStringLiteral("--data"), QStringLiteral("objects")}
+        << QStringList{QStringLiteral("render"), QStringLiteral("level.map"),
+                       QStringLiteral("-o"),     QStringLiteral("x.png"),
+                       QStringLiteral("--data"), QStringLiteral("objects")}
         << "--data belongs to export";
     QTest::newRow("the game data is an input")
-        << QStringList{QStringLiteral("export"), QStringLiteral("level.map"), QStringLiteral("-f"),
-                       QStringLiteral("bin"), QStringLiteral("-o"), QStringLiteral("level.gamedata")}
+        << QStringList{QStringLiteral("export"), QStringLiteral("level.map"),
+                       QStringLiteral("-f"),     QStringLiteral("bin"),
+                       QStringLiteral("-o"),     QStringLiteral("level.gamedata")}
         << "'level.gamedata' would be written over itself";
 }
 
@@ -310,13 +312,12 @@ void TestCliGameData::compactWritesGameDataOnlyWhenThereIsSome()
     QVERIFY(NumberedSheet::sheet().save(path(QStringLiteral("sheet.png"))));
     const QStringList compact = {QStringLiteral("compact"), QStringLiteral("level.map"),
                                  QStringLiteral("--tiles"), QStringLiteral("sheet.png"),
-                                 QStringLiteral("-o"), QStringLiteral("packed.map"),
+                                 QStringLiteral("-o"),      QStringLiteral("packed.map"),
                                  QStringLiteral("--sheet"), QStringLiteral("packed.png")};
     QCOMPARE(cli(compact, m_dir->path()).exitCode, Success);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("packed.gamedata"))));
     // One beside the target already would contradict the map: it is written.
-    TestFiles::write(path(QStringLiteral("packed.gamedata")),
-                     GameDataFile::encode(smallData()));
+    TestFiles::write(path(QStringLiteral("packed.gamedata")), GameDataFile::encode(smallData()));
     QCOMPARE(cli(compact, m_dir->path()).exitCode, Success);
     QCOMPARE(TestFiles::readAll(path(QStringLiteral("packed.gamedata"))),
              GameDataFile::encode(GameData()));
