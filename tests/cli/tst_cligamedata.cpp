@@ -235,7 +235,7 @@ void TestCliGameData::wrongUsage_data()
     QTest::newRow("csv holds cells only")
         << base +
                QStringList{QStringLiteral("objects"), QStringLiteral("-f"), QStringLiteral("csv")}
-        << "--data objects belongs to --format asm, c and bin";
+        << "--data objects belongs to --format asm, c or bin";
     QTest::newRow("no layout for the attribute table")
         << base + QStringList{QStringLiteral("attributes"), QStringLiteral("-f"),
                               QStringLiteral("c"),          QStringLiteral("--region"),
