@@ -10,12 +10,14 @@
 #include "cli/OutputPaths.h"
 #include "cli/TileSheet.h"
 #include "core/files/AtomicFile.h"
+#include "core/gamedata/GameDataFile.h"
 #include "core/tiles/SheetFile.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <bitset>
 
 namespace Commands {
@@ -77,6 +79,33 @@ QString loadingNote(const LoadedMap &map)
         .arg(changes.join(QStringLiteral(", ")));
 }
 
+// Lines that tell what game data the map has, when it has any: how many
+// tiles have flags and how many objects there are of each kind.
+QString gameDataLines(const QString &name, const LoadedMap &map)
+{
+    const GameData &data = map.gameData();
+    if (data.isEmpty())
+        return {};
+    const QRect shown(QPoint(0, 0), QSize(map.width(), map.height()) * Tiles::TileSize);
+    const auto hidden = std::count_if(data.objects.begin(), data.objects.end(),
+                                      [&](const MapObject &o) { return !shown.contains(o.position); });
+    QString text = name + QStringLiteral(": game data: %1 tiles with flags; %2 objects")
+                              .arg(data.flaggedTileCount())
+                              .arg(data.objects.size());
+    if (hidden > 0)
+        text += QStringLiteral(" (%1 outside the map, hidden)").arg(hidden);
+    text += QLatin1Char('\n');
+    for (const ObjectKind &kind : data.kinds) {
+        const auto count = std::count_if(data.objects.begin(), data.objects.end(),
+                                         [&](const MapObject &o) { return o.kind == kind.id; });
+        text += name + QStringLiteral(": kind %1 %2: %3 objects\n")
+                           .arg(kind.id)
+                           .arg(kind.name)
+                           .arg(count);
+    }
+    return text;
+}
+
 Report info(LoadedMap &map, const Shared &shared, const QString &input)
 {
     if (const Outcome<> loaded = map.load(input, QImage(), shared.request.lenient);
@@ -101,7 +130,8 @@ Report info(LoadedMap &map, const Shared &shared, const QString &input)
             .arg(used.count())
             .arg(map.fileSize())
             .arg(loadingNote(map));
-    return Output{(line + QLatin1Char('\n')).toUtf8(), {}};
+    return Output{(line + QLatin1Char('\n') + gameDataLines(InputFile::nameOf(input), map)).toUtf8(),
+                  {}};
 }
 
 Report render(LoadedMap &map, const Shared &shared, const QString &input, const QString &output)
@@ -178,7 +208,7 @@ Report exportMap(LoadedMap &map, const Shared &shared, const QString &input, con
         return loaded.failure();
     const Outcome<MapExport::Files> files =
         MapExport::build(map.cells(), shared.request.format->name, shared.request.exportOptions,
-                         mapName(input), output);
+                         mapName(input), output, map.gameData());
     if (!files.succeeded())
         return files.failure().in(InputFile::nameOf(input));
     return writeExport(map, shared, files.value(), input, output);
@@ -206,10 +236,16 @@ Report importMap(const Shared &shared, const QString &input, const QString &outp
     return report;
 }
 
-// The files a request reads: its inputs and the --tiles sheet.
+// The files a request reads: its inputs, the game data beside the maps
+// and the --tiles sheet.
 QStringList inputsOf(const Request &request)
 {
-    return request.inputs + QStringList{request.tiles};
+    QStringList files = request.inputs + QStringList{request.tiles};
+    if (request.command != Request::Command::Import)
+        for (const QString &input : request.inputs)
+            if (input != InputFile::StandardInput)
+                files.append(GameDataFile::pathBeside(input));
+    return files;
 }
 
 // The files written for an input's output whose names are known before
