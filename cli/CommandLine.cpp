@@ -51,12 +51,15 @@ Commands:
       with a digit or underscore, or that a C library (C17, POSIX, cc65,
       SDCC) or an assembler keeps for itself gets the prefix map_.
       --symbol NAME sets it; screens add _0, _1, ...
-  import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME]
+  import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME] [--objects NAME]
       A map file from CSV (separated by commas, semicolons or tabs; -1 is
       tile 0) or from a Tiled map (.tmx, .tmj, .json, also .gz): one tile
       layer, chosen by --layer when there are several, whose tiles come
       from one tileset of 16 x 16 tiles. A map 255 or 256 columns wide
-      becomes the whole grid, with a warning.
+      becomes the whole grid, with a warning. A Tiled map's boolean tile
+      properties become the tiles' flags and the objects of one object
+      layer (--objects, default the first) the map's objects, written to
+      MAP's game data file beside it.
   import-picture PICTURE -o MAP --sheet SHEET [--merge]
       A map and its tile sheet (.png or .bmp, 512 x 128) from a PNG or BMP
       picture whose width and height are multiples of 16, at most
@@ -124,6 +127,10 @@ struct Options
                                             "NUMBER counting from 1 (needed for a map of several "
                                             "tile layers)."),
                              QStringLiteral("NAME")};
+    QCommandLineOption objects{QStringLiteral("objects"),
+                               QStringLiteral("import of a Tiled map: read the objects of the "
+                                              "object layer NAME (default: the first)."),
+                               QStringLiteral("NAME")};
     QCommandLineOption jobs{{QStringLiteral("j"), QStringLiteral("jobs")},
                             QStringLiteral("Work on N files at once (default: one per core)."),
                             QStringLiteral("N")};
@@ -168,7 +175,7 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.setApplicationDescription(Description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions({options.output, options.format, options.tiles, options.zoom, options.lenient,
-                       options.layer, options.jobs, options.dialect, options.symbol, options.order,
+                       options.layer, options.objects, options.jobs, options.dialect, options.symbol, options.order,
                        options.region, options.screens, options.offset, options.wrap, options.rle,
                        options.help, options.version});
     parser.addPositionalArgument(QStringLiteral("command"),
@@ -358,6 +365,9 @@ Outcome<Parsed> parse(const QStringList &arguments)
     if (!importing && parser.isSet(options.layer))
         return usageError(QStringLiteral("--layer belongs to import"));
     request.layer = parser.value(options.layer);
+    if (!importing && parser.isSet(options.objects))
+        return usageError(QStringLiteral("--objects belongs to import"));
+    request.objects = parser.value(options.objects);
     for (const QCommandLineOption *layout :
          {&options.dialect, &options.symbol, &options.order, &options.region, &options.screens,
           &options.offset, &options.wrap, &options.rle})

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/GameDataBeside.h"
 #include "cli/Inflate.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
@@ -10,6 +11,7 @@
 #include "cli/OutputPaths.h"
 #include "cli/TileSheet.h"
 #include "core/files/AtomicFile.h"
+#include "core/gamedata/GameDataFile.h"
 #include "core/tiles/SheetFile.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
@@ -135,6 +137,28 @@ Report writeFile(const Shared &shared, const QString &output, const QByteArray &
     return {};
 }
 
+// The map file and its game data beside it, both or neither. Game data
+// with nothing in it is written only over a file that is there already, so
+// that file never contradicts the map.
+Report writeWithGameData(const Shared &shared, const QString &output, const QByteArray &mapBytes,
+                         const GameData &data)
+{
+    const QString dataPath = GameDataFile::pathBeside(output);
+    if (data.isEmpty() && !QFileInfo::exists(dataPath))
+        return writeFile(shared, output, mapBytes);
+    if (const Outcome<> allowed = shared.inputs.allowWrites({output, dataPath});
+        !allowed.succeeded())
+        return allowed.failure();
+    if (const Outcome<> folder = OutputPaths::makeFolderFor(output); !folder.succeeded())
+        return folder.failure();
+    const QByteArray dataBytes = GameDataFile::encode(data);
+    if (const FileResult written =
+            AtomicFile::writeAll({{output, mapBytes}, {dataPath, dataBytes}});
+        !written.succeeded())
+        return cannotWrite(written.fileName(), written.reason());
+    return {};
+}
+
 // The files of one export, and the tile sheet beside them for a format that
 // writes it. Standard output takes the one file of its export; files on
 // disk are written as one set, so a failure leaves none of them changed.
@@ -142,9 +166,10 @@ Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::
                    const QString &input, const QString &output)
 {
     Output result;
-    if (!files.warning.isEmpty())
-        result.warnings.append(
-            QStringLiteral("%1: warning: %2").arg(InputFile::nameOf(input), files.warning));
+    for (const QString &warning : {files.warning, files.gameDataWarning})
+        if (!warning.isEmpty())
+            result.warnings.append(
+                QStringLiteral("%1: warning: %2").arg(InputFile::nameOf(input), warning));
     std::vector<AtomicFile::Content> contents;
     for (const MapExport::File &file : files.files) {
         if (file.path == CommandLine::StandardOutput)
@@ -176,9 +201,15 @@ Report exportMap(LoadedMap &map, const Shared &shared, const QString &input, con
     if (const Outcome<> loaded = map.load(input, shared.sheet, shared.request.lenient);
         !loaded.succeeded())
         return loaded.failure();
+    Outcome<std::optional<GameData>> gameData = std::optional<GameData>();
+    if (shared.request.format->carriesGameData)
+        gameData = GameDataBeside::read(input);
+    if (!gameData.succeeded())
+        return gameData.failure();
+    const std::optional<GameData> &data = gameData.value();
     const Outcome<MapExport::Files> files =
         MapExport::build(map.cells(), shared.request.format->name, shared.request.exportOptions,
-                         mapName(input), output);
+                         mapName(input), output, data ? &*data : nullptr);
     if (!files.succeeded())
         return files.failure().in(InputFile::nameOf(input));
     return writeExport(map, shared, files.value(), input, output);
@@ -196,13 +227,23 @@ Report importMap(const Shared &shared, const QString &input, const QString &outp
         if (!text.succeeded())
             return text.failure().in(name);
     }
-    const Outcome<MapCells> cells = CommandLine::importFormatOf(shared.request.format, input)
-                                        ->read(text.value(), shared.request.layer);
-    if (!cells.succeeded())
-        return cells.failure().in(name);
-    Report report = writeFile(shared, output, LoadedMap::fileFor(cells.value()));
-    if (report.succeeded())
-        report.value().warnings = sizeWarnings(name, cells.value());
+    const Outcome<ImportedMap> imported =
+        CommandLine::importFormatOf(shared.request.format, input)
+            ->read(text.value(), {shared.request.layer, shared.request.objects});
+    if (!imported.succeeded())
+        return imported.failure().in(name);
+    const ImportedMap &read = imported.value();
+    const QByteArray mapBytes = LoadedMap::fileFor(read.cells);
+    // Standard input and output carry cells only.
+    const bool withData = read.gameData && input != InputFile::StandardInput &&
+                          output != CommandLine::StandardOutput;
+    Report report = withData ? writeWithGameData(shared, output, mapBytes, *read.gameData)
+                             : writeFile(shared, output, mapBytes);
+    if (report.succeeded()) {
+        for (const QString &warning : read.warnings)
+            report.value().warnings.append(QStringLiteral("%1: warning: %2").arg(name, warning));
+        report.value().warnings += sizeWarnings(name, read.cells);
+    }
     return report;
 }
 

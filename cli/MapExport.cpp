@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Formats.h"
+#include "cli/TiledGameData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,17 +30,21 @@ QStringList namedPaths(const Formats::Format &format, const ExportOptions &optio
 }
 
 Outcome<Files> build(const MapCells &cells, const QString &format, const ExportOptions &options,
-                     const QString &mapName, const QString &output)
+                     const QString &mapName, const QString &output, const GameData *gameData)
 {
     const Outcome<MapLayout::Blocks> layout = MapLayout::lay(cells, options);
     if (!layout.succeeded())
         return layout.failure();
     const MapLayout::Blocks &laid = layout.value();
+    const Formats::Format &writer = *Formats::exported(format);
+    // A map without game data exports as it always has.
+    if (!writer.carriesGameData || (gameData && gameData->isEmpty()))
+        gameData = nullptr;
     Outcome<std::vector<File>> written =
-        Formats::exported(format)->write({cells, laid, options, mapName, output});
+        writer.write({cells, laid, options, mapName, output, gameData});
     if (!written.succeeded())
         return written.failure();
-    Files files{std::move(written.value()), {}};
+    Files files{std::move(written.value()), {}, {}};
     if (laid.padded != laid.cut)
         files.warning = QStringLiteral("%1 x %2 cells do not divide into screens of %3 x %4: "
                                        "padded with tile 0 to %5 x %6")
@@ -49,6 +54,9 @@ Outcome<Files> build(const MapCells &cells, const QString &format, const ExportO
                             .arg(options.screens->height())
                             .arg(laid.padded.width())
                             .arg(laid.padded.height());
+    if (gameData)
+        files.gameDataWarning =
+            TiledGameData::hiddenWarning(*gameData, QSize(cells.width, cells.height));
     return files;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/Failure.h"
 #include "cli/MapCells.h"
 #include "cli/MapLayout.h"
+#include "core/gamedata/GameData.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,12 +30,15 @@ struct File
 struct Files
 {
     std::vector<File> files;
-    // Said on standard error while the export still succeeds.
+    // Said on standard error while the export still succeeds: about the
+    // layout, and about the game data.
     QString warning;
+    QString gameDataWarning;
 };
 
 // What a format's writer writes from: the map's cells (of the map file
-// mapName) laid out as the options ask, and the output they go to.
+// mapName) laid out as the options ask, the output they go to and the
+// map's game data (null: none) for a format that carries it.
 struct Job
 {
     const MapCells &cells;
@@ -42,6 +46,7 @@ struct Job
     const ExportOptions &options;
     const QString &mapName;
     const QString &output;
+    const GameData *gameData = nullptr;
 };
 
 // A file beside output: output's name without its extension, then suffix.
@@ -56,9 +61,11 @@ QStringList namedPaths(const Formats::Format &format, const ExportOptions &optio
 // Lays out cells (of the map file mapName) as options ask and writes them in
 // format (a name export takes) to output: one file, or with screens one per
 // screen for the formats that write screen files, and the files a format
-// writes beside its output unless output is standard output. A failure
+// writes beside its output unless output is standard output; gameData
+// (null: none) goes with the cells where the format carries it. A failure
 // names no file.
 Outcome<Files> build(const MapCells &cells, const QString &format, const ExportOptions &options,
-                     const QString &mapName, const QString &output);
+                     const QString &mapName, const QString &output,
+                     const GameData *gameData = nullptr);
 
 } // namespace MapExport
