@@ -43,7 +43,7 @@ struct TiledMap
         int tileWidth = 0;
         int tileHeight = 0;
         int tileCount = 0;
-        std::vector<TileProperties> tiles;
+        std::vector<TileProperties> tiles = {};
     };
 
     struct Layer
