@@ -37,7 +37,9 @@ Commands:
       sheet as a PNG picture beside it, as assembler data (--dialect,
       default ca65), as C (a .c file of const arrays and a .h file beside it
       with extern declarations and size macros) or as raw bytes to include
-      as binary.
+      as binary. A Tiled map carries the game data of MAP.gamedata beside
+      the map: flags as boolean tile properties, objects as point objects
+      of an object layer named objects.
       Without -o each file goes beside its map; -o - writes CSV, assembler,
       C (the .c file alone, no header) or bytes to standard output.
       Layout, for every format: --region, --order, --screens (one label or
@@ -175,9 +177,9 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.setApplicationDescription(Description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions({options.output, options.format, options.tiles, options.zoom, options.lenient,
-                       options.layer, options.objects, options.jobs, options.dialect, options.symbol, options.order,
-                       options.region, options.screens, options.offset, options.wrap, options.rle,
-                       options.help, options.version});
+                       options.layer, options.objects, options.jobs, options.dialect,
+                       options.symbol, options.order, options.region, options.screens,
+                       options.offset, options.wrap, options.rle, options.help, options.version});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("info, render, export, import, import-picture, "
                                                 "tiles or compact."));

@@ -235,8 +235,8 @@ Report importMap(const Shared &shared, const QString &input, const QString &outp
     const ImportedMap &read = imported.value();
     const QByteArray mapBytes = LoadedMap::fileFor(read.cells);
     // Standard input and output carry cells only.
-    const bool withData = read.gameData && input != InputFile::StandardInput &&
-                          output != CommandLine::StandardOutput;
+    const bool withData =
+        read.gameData && input != InputFile::StandardInput && output != CommandLine::StandardOutput;
     Report report = withData ? writeWithGameData(shared, output, mapBytes, *read.gameData)
                              : writeFile(shared, output, mapBytes);
     if (report.succeeded()) {

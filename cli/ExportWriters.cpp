@@ -59,7 +59,8 @@ QRect blockArea(const MapExport::Job &job, std::size_t index)
         return cut;
     const QSize screen = *job.options.screens;
     const int across = job.laid.screens.width();
-    const QPoint corner(int(index) % across * screen.width(), int(index) / across * screen.height());
+    const QPoint corner(int(index) % across * screen.width(),
+                        int(index) / across * screen.height());
     return QRect(cut.topLeft() + corner, screen).intersected(cut);
 }
 

@@ -46,8 +46,7 @@ bool isFlag(const GameRules::FlagNames &flags, const QString &name)
     return std::find(flags.begin(), flags.end(), name) != flags.end();
 }
 
-const TiledMap::Property *findProperty(const TiledMap::Properties &properties,
-                                       const QString &name)
+const TiledMap::Property *findProperty(const TiledMap::Properties &properties, const QString &name)
 {
     for (const TiledMap::Property &property : properties)
         if (property.name == name)
@@ -82,8 +81,7 @@ QPoint topLeft(const TiledMap::Object &object)
 class Reader
 {
 public:
-    Reader(const TiledMap &map, const TiledMap::Tileset *tileset)
-        : m_map(map), m_tileset(tileset)
+    Reader(const TiledMap &map, const TiledMap::Tileset *tileset) : m_map(map), m_tileset(tileset)
     {
     }
 
@@ -210,10 +208,10 @@ Outcome<> Reader::readObjects(const QString &choice)
         QStringList names;
         for (const TiledMap::ObjectLayer &candidate : m_map.objectLayers)
             names.append(QStringLiteral("\"%1\"").arg(candidate.name));
-        return Failure::saying(
-            QStringLiteral("no object layer \"%1\"; the map's object layers: %2")
-                .arg(choice, names.isEmpty() ? QStringLiteral("none")
-                                             : names.join(QStringLiteral(", "))));
+        return Failure::saying(QStringLiteral("no object layer \"%1\"; the map's object layers: %2")
+                                   .arg(choice, names.isEmpty()
+                                                    ? QStringLiteral("none")
+                                                    : names.join(QStringLiteral(", "))));
     }
     int shapes = 0;
     for (const TiledMap::Object &object : layer->objects) {
@@ -258,14 +256,13 @@ Outcome<> Reader::readObject(const TiledMap::Object &object, const QString &laye
         bool isNumber = false;
         const int value = property.value.toInt(&isNumber);
         if (property.type != IntType || !isNumber)
-            return Failure::saying(QStringLiteral("%1: property \"%2\" is not an integer")
-                                       .arg(label, property.name));
-        if (value < 0 || value > LargestValue)
             return Failure::saying(
-                QStringLiteral("%1: property \"%2\" is %3, outside 0..%4")
-                    .arg(label, property.name)
-                    .arg(value)
-                    .arg(LargestValue));
+                QStringLiteral("%1: property \"%2\" is not an integer").arg(label, property.name));
+        if (value < 0 || value > LargestValue)
+            return Failure::saying(QStringLiteral("%1: property \"%2\" is %3, outside 0..%4")
+                                       .arg(label, property.name)
+                                       .arg(value)
+                                       .arg(LargestValue));
         given.insert(property.name, value);
     }
     const Outcome<std::size_t> kind = kindOf(object, label);
@@ -273,8 +270,9 @@ Outcome<> Reader::readObject(const TiledMap::Object &object, const QString &laye
         return kind.failure();
     ObjectKind &changing = m_read.data.kinds[kind.value()];
     for (const TiledMap::Property &property : object.properties) {
-        const bool known = std::any_of(changing.properties.begin(), changing.properties.end(),
-                                       [&](const KindProperty &p) { return p.name == property.name; });
+        const bool known =
+            std::any_of(changing.properties.begin(), changing.properties.end(),
+                        [&](const KindProperty &p) { return p.name == property.name; });
         if (known)
             continue;
         if (m_described)
@@ -304,9 +302,8 @@ Outcome<std::size_t> Reader::kindOf(const TiledMap::Object &object, const QStrin
         if (kinds[i].name == object.type)
             return i;
     if (m_described)
-        return Failure::saying(
-            QStringLiteral("%1 is of type \"%2\", which is no kind of the map's")
-                .arg(label, object.type));
+        return Failure::saying(QStringLiteral("%1 is of type \"%2\", which is no kind of the map's")
+                                   .arg(label, object.type));
     if (!GameRules::isValidName(object.type))
         return Failure::saying(QStringLiteral("%1: the type \"%2\" is not a name: use 1 to %3 "
                                               "letters, digits and underscores")
@@ -359,8 +356,9 @@ Layers forTiled(const GameData &data, QSize mapCells, QRect area, bool turned)
 
 QString hiddenWarning(const GameData &data, QSize mapCells)
 {
-    const auto hidden = std::count_if(data.objects.begin(), data.objects.end(),
-                                      [&](const MapObject &o) { return !insideMap(o.position, mapCells); });
+    const auto hidden =
+        std::count_if(data.objects.begin(), data.objects.end(),
+                      [&](const MapObject &o) { return !insideMap(o.position, mapCells); });
     if (hidden == 0)
         return {};
     const QString text = hidden == 1
@@ -368,9 +366,7 @@ QString hiddenWarning(const GameData &data, QSize mapCells)
                                               "left out")
                              : QStringLiteral("%1 objects stand outside the %2 x %3 map and are "
                                               "left out");
-    return text.arg(hidden)
-        .arg(mapCells.width())
-        .arg(mapCells.height());
+    return text.arg(hidden).arg(mapCells.width()).arg(mapCells.height());
 }
 
 Outcome<Read> fromTiled(const TiledMap &map, const TiledMap::Tileset *tileset,

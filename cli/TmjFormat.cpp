@@ -322,16 +322,11 @@ QJsonObject objectLayer(const std::vector<TiledMap::Object> &objects)
     QJsonArray array;
     for (const TiledMap::Object &object : objects) {
         QJsonObject written{
-            {QStringLiteral("id"), object.id},
-            {QStringLiteral("name"), QString()},
-            {QStringLiteral("type"), object.type},
-            {QStringLiteral("point"), true},
-            {QStringLiteral("x"), object.x},
-            {QStringLiteral("y"), object.y},
-            {QStringLiteral("width"), 0},
-            {QStringLiteral("height"), 0},
-            {QStringLiteral("rotation"), 0},
-            {QStringLiteral("visible"), true},
+            {QStringLiteral("id"), object.id},     {QStringLiteral("name"), QString()},
+            {QStringLiteral("type"), object.type}, {QStringLiteral("point"), true},
+            {QStringLiteral("x"), object.x},       {QStringLiteral("y"), object.y},
+            {QStringLiteral("width"), 0},          {QStringLiteral("height"), 0},
+            {QStringLiteral("rotation"), 0},       {QStringLiteral("visible"), true},
         };
         if (!object.properties.empty())
             written.insert(QStringLiteral("properties"), propertiesArray(object.properties));

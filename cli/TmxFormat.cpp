@@ -2,8 +2,8 @@
 #include "cli/TmxFormat.h"
 
 #include "cli/TileNumbers.h"
-#include "cli/TiledGameData.h"
 #include "cli/TiledData.h"
+#include "cli/TiledGameData.h"
 #include "cli/TiledMap.h"
 #include "core/files/ValueTexts.h"
 #include "core/render/TileGeometry.h"
@@ -359,9 +359,9 @@ Outcome<TiledMap> Reader::read()
             readShape(name);
         } else if (name == QStringLiteral("property") && parent == QStringLiteral("properties")) {
             const QString owner = m_open.size() > 1 ? m_open[m_open.size() - 2] : QString();
-            const bool hasText = !m_xml.attributes().hasAttribute(QStringLiteral("value")) &&
-                                 m_xml.attributes().value(QStringLiteral("type")) !=
-                                     QStringLiteral("class");
+            const bool hasText =
+                !m_xml.attributes().hasAttribute(QStringLiteral("value")) &&
+                m_xml.attributes().value(QStringLiteral("type")) != QStringLiteral("class");
             readProperty(owner);
             // Reading a multi-line value reads up to the property's end.
             if (hasText)

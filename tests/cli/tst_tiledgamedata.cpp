@@ -32,8 +32,10 @@ GameData level()
     data.attributes[3] = 0x81;
     data.attributes[255] = 0xff;
     data.kinds = {
-        {QStringLiteral("coin"), 7, QColor(0xe0, 0xc0, 0x20), {{QStringLiteral("value"), 10},
-                                                              {QStringLiteral("sound"), 2}}},
+        {QStringLiteral("coin"),
+         7,
+         QColor(0xe0, 0xc0, 0x20),
+         {{QStringLiteral("value"), 10}, {QStringLiteral("sound"), 2}}},
         {QStringLiteral("player"), 2, QColor(0x20, 0x40, 0xe0), {}},
         {QStringLiteral("unused"), 9, QColor(0xff, 0xff, 0xff), {{QStringLiteral("speed"), 3}}},
     };
@@ -68,8 +70,9 @@ QByteArray madeInTiled(const QByteArray &tiles, const QByteArray &layers)
            " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" "
            "tilecount=\"256\" columns=\"32\">\n"
            "  <image source=\"t.png\" width=\"512\" height=\"128\"/>\n" +
-           tiles + " </tileset>\n <layer id=\"1\" name=\"ground\" width=\"10\" height=\"6\">\n"
-                   "  <data encoding=\"csv\">" +
+           tiles +
+           " </tileset>\n <layer id=\"1\" name=\"ground\" width=\"10\" height=\"6\">\n"
+           "  <data encoding=\"csv\">" +
            csv + "</data>\n </layer>\n" + layers + "</map>\n";
 }
 
@@ -188,7 +191,8 @@ void TestTiledGameData::oursReadBack()
     QFETCH(GameData, data);
     const TiledGameData::Layers layers =
         TiledGameData::forTiled(data, {Width, Height}, {0, 0, Width, Height}, false);
-    const QByteArray text = write(cells(), QStringLiteral("level"), QStringLiteral("s.png"), &layers);
+    const QByteArray text =
+        write(cells(), QStringLiteral("level"), QStringLiteral("s.png"), &layers);
     const Outcome<ImportedMap> back = read(text, {});
     QVERIFY2(back.succeeded(), qPrintable(back.succeeded() ? QString() : back.failure().message));
     QCOMPARE(back.value().cells, cells());
@@ -236,7 +240,8 @@ void TestTiledGameData::writtenAsTiledKeepsIt()
     QFETCH(QList<QByteArray>, parts);
     const TiledGameData::Layers layers =
         TiledGameData::forTiled(level(), {Width, Height}, {0, 0, Width, Height}, false);
-    const QByteArray text = write(cells(), QStringLiteral("level"), QStringLiteral("s.png"), &layers);
+    const QByteArray text =
+        write(cells(), QStringLiteral("level"), QStringLiteral("s.png"), &layers);
     for (const QByteArray &part : parts)
         QVERIFY2(text.contains(part), part.constData());
     // Only the tiles with flags are written.
@@ -259,8 +264,8 @@ void TestTiledGameData::foreignTmx_data()
         flags.attributes[7] = 0x10;
         QTest::newRow("flags of default names keep their bits")
             << madeInTiled(tile(2, boolean("ladder") + boolean("solid")) +
-                              tile(7, boolean("water") + boolean("solid", false)),
-                          {})
+                               tile(7, boolean("water") + boolean("solid", false)),
+                           {})
             << QString() << flags << QStringList() << QString();
     }
     {
@@ -270,15 +275,15 @@ void TestTiledGameData::foreignTmx_data()
         flags.attributes[4] = 0x24;
         QTest::newRow("new names take the free bits in order")
             << madeInTiled(tile(1, boolean("solid") + boolean("slippery")) +
-                              tile(4, boolean("ice") + boolean("door")),
-                          {})
+                               tile(4, boolean("ice") + boolean("door")),
+                           {})
             << QString() << flags << QStringList() << QString();
     }
     QTest::newRow("nine names are refused")
         << madeInTiled(tile(0, boolean("a") + boolean("b") + boolean("c") + boolean("d")) +
-                          tile(1, boolean("e") + boolean("f") + boolean("g") + boolean("h") +
-                                      boolean("i")),
-                      {})
+                           tile(1, boolean("e") + boolean("f") + boolean("g") + boolean("h") +
+                                       boolean("i")),
+                       {})
         << QString() << none << QStringList()
         << QStringLiteral("the tiles have 9 boolean properties (a, b, c, d, e, f, g, h, i)");
     {
@@ -286,8 +291,8 @@ void TestTiledGameData::foreignTmx_data()
         flags.attributes[2] = 0x01;
         QTest::newRow("other tile properties, one warning")
             << madeInTiled(tile(1, "<property name=\"label\" value=\"rock\"/>") +
-                              tile(2, integer("hp", "3") + boolean("solid")),
-                          {})
+                               tile(2, integer("hp", "3") + boolean("solid")),
+                           {})
             << QString() << flags
             << QStringList{QStringLiteral("tile properties that are not flags are ignored (the "
                                           "first: tile 1's \"label\")")}
@@ -299,14 +304,14 @@ void TestTiledGameData::foreignTmx_data()
                         kind("player", 1)};
         things.objects = {{{16, 32}, 0, {5, 0}}, {{0, 0}, 1, {}}, {{159, 95}, 0, {0, 2}}};
         QTest::newRow("kinds and properties in order of first appearance")
-            << madeInTiled({}, group("things",
-                                    object("id=\"1\" type=\"coin\" x=\"16\" y=\"32\"",
-                                           "<properties>" + integer("value", "5") +
-                                               "</properties><point/>") +
-                                        object("id=\"2\" class=\"player\" x=\"0\" y=\"0\"") +
-                                        object("id=\"3\" type=\"coin\" x=\"159.9\" y=\"95.5\"",
-                                               "<properties>" + integer("sound", "2") +
-                                                   "</properties><point/>")))
+            << madeInTiled(
+                   {}, group("things", object("id=\"1\" type=\"coin\" x=\"16\" y=\"32\"",
+                                              "<properties>" + integer("value", "5") +
+                                                  "</properties><point/>") +
+                                           object("id=\"2\" class=\"player\" x=\"0\" y=\"0\"") +
+                                           object("id=\"3\" type=\"coin\" x=\"159.9\" y=\"95.5\"",
+                                                  "<properties>" + integer("sound", "2") +
+                                                      "</properties><point/>")))
             << QString() << things << QStringList() << QString();
     }
     {
@@ -316,43 +321,43 @@ void TestTiledGameData::foreignTmx_data()
                                 QPoint(1, 2), QPoint(16, 32)})
             shapes.objects.push_back({at, 0, {}});
         QTest::newRow("shapes come in at their top-left corner, one warning")
-            << madeInTiled(
-                   {}, group("shapes",
-                             object("id=\"1\" type=\"thing\" x=\"10.7\" y=\"20.2\" width=\"9\" "
-                                    "height=\"9\"",
-                                    {}) +
-                                 object("id=\"2\" type=\"thing\" x=\"5\" y=\"6\" width=\"9\" "
+            << madeInTiled({},
+                           group("shapes",
+                                 object("id=\"1\" type=\"thing\" x=\"10.7\" y=\"20.2\" width=\"9\" "
                                         "height=\"9\"",
-                                        "<ellipse/>") +
-                                 object("id=\"3\" type=\"thing\" x=\"40\" y=\"40\"",
-                                        "<polygon points=\"0,0 -8,4 6,-3\"/>") +
-                                 object("id=\"4\" type=\"thing\" x=\"40\" y=\"30\"",
-                                        "<polyline points=\"0,0 4,4\"/>") +
-                                 object("id=\"5\" type=\"thing\" x=\"1\" y=\"2\" width=\"30\" "
-                                        "height=\"10\"",
-                                        "<text>hello</text>") +
-                                 object("id=\"6\" type=\"thing\" gid=\"3\" x=\"16\" y=\"48\" "
-                                        "width=\"16\" height=\"16\"",
-                                        {})))
+                                        {}) +
+                                     object("id=\"2\" type=\"thing\" x=\"5\" y=\"6\" width=\"9\" "
+                                            "height=\"9\"",
+                                            "<ellipse/>") +
+                                     object("id=\"3\" type=\"thing\" x=\"40\" y=\"40\"",
+                                            "<polygon points=\"0,0 -8,4 6,-3\"/>") +
+                                     object("id=\"4\" type=\"thing\" x=\"40\" y=\"30\"",
+                                            "<polyline points=\"0,0 4,4\"/>") +
+                                     object("id=\"5\" type=\"thing\" x=\"1\" y=\"2\" width=\"30\" "
+                                            "height=\"10\"",
+                                            "<text>hello</text>") +
+                                     object("id=\"6\" type=\"thing\" gid=\"3\" x=\"16\" y=\"48\" "
+                                            "width=\"16\" height=\"16\"",
+                                            {})))
             << QString() << shapes
-            << QStringList{QStringLiteral("6 of the objects of layer \"shapes\" are shapes, text or "
-                                          "tiles: each comes in as a point at its top-left "
-                                          "corner, its shape dropped")}
+            << QStringList{QStringLiteral(
+                   "6 of the objects of layer \"shapes\" are shapes, text or "
+                   "tiles: each comes in as a point at its top-left "
+                   "corner, its shape dropped")}
             << QString();
     }
     {
         GameData second;
         second.kinds = {kind("exit", 0)};
         second.objects = {{{8, 8}, 0, {}}};
-        const QByteArray two =
-            group("first", object("id=\"1\" type=\"coin\" x=\"0\" y=\"0\"")) +
-            group("second", object("id=\"2\" type=\"exit\" x=\"8\" y=\"8\""));
+        const QByteArray two = group("first", object("id=\"1\" type=\"coin\" x=\"0\" y=\"0\"")) +
+                               group("second", object("id=\"2\" type=\"exit\" x=\"8\" y=\"8\""));
         // A tile's collision shapes are no object layer.
         const QByteArray collision =
             "  <tile id=\"5\"><objectgroup draworder=\"index\"><object id=\"1\" x=\"0\" y=\"0\" "
             "width=\"16\" height=\"16\"><ellipse/></object></objectgroup></tile>\n";
-        QTest::newRow("--objects names the layer") << madeInTiled(collision, two) << "second"
-                                                   << second << QStringList() << QString();
+        QTest::newRow("--objects names the layer")
+            << madeInTiled(collision, two) << "second" << second << QStringList() << QString();
         GameData first;
         first.kinds = {kind("coin", 0)};
         first.objects = {{{0, 0}, 0, {}}};
@@ -441,18 +446,18 @@ void TestTiledGameData::foreignJson_data()
     expected.attributes[4] = 0x09;
     expected.kinds = {kind("bat", 0, {QStringLiteral("hp")}), kind("key", 1)};
     expected.objects = {{{33, 14}, 0, {4}}, {{16, 0}, 1, {}}, {{2, 3}, 0, {0}}};
-    QTest::newRow("flags, shapes, tile objects and classes in a group")
-        << head + R"([
+    QTest::newRow("flags, shapes, tile objects and classes in a group") << head + R"([
               {"id":1,"type":"bat","x":40.5,"y":20,"polygon":[{"x":-7,"y":-6},{"x":3,"y":0}],
                "properties":[{"name":"hp","type":"int","value":4}]},
               {"id":2,"class":"key","x":16,"y":16,"gid":9,"width":16,"height":16},
               {"id":3,"type":"bat","x":2.9,"y":3.1,"ellipse":true,"width":4,"height":4}]}]}]})"
-        << expected << QString();
+                                                                        << expected << QString();
     QTest::newRow("a bool on an object")
         << head + R"([{"id":12,"name":"b","type":"bat","x":0,"y":0,"point":true,
               "properties":[{"name":"awake","type":"bool","value":true}]}]}]}]})"
-        << GameData() << QStringLiteral("object 12 \"b\" of layer \"things\": property \"awake\" "
-                                        "is not an integer");
+        << GameData()
+        << QStringLiteral("object 12 \"b\" of layer \"things\": property \"awake\" "
+                          "is not an integer");
     QTest::newRow("below the map")
         << head + R"([{"id":13,"type":"bat","x":0,"y":96,"point":true}]}]}]})" << GameData()
         << QStringLiteral("object 13 of layer \"things\" at 0, 96 is outside");
@@ -512,9 +517,8 @@ void TestTiledGameData::exportAndImport()
     TestFiles::write(path(QStringLiteral("level.map")), map);
     TestFiles::write(path(QStringLiteral("level.gamedata")), data);
     const QString exported = path(QStringLiteral("out.") + format);
-    CliSupport::Run run =
-        cli({QStringLiteral("export"), path(QStringLiteral("level.map")), QStringLiteral("-f"),
-             format, QStringLiteral("-o"), exported});
+    CliSupport::Run run = cli({QStringLiteral("export"), path(QStringLiteral("level.map")),
+                               QStringLiteral("-f"), format, QStringLiteral("-o"), exported});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY(run.err.isEmpty());
     run = cli({QStringLiteral("import"), exported, QStringLiteral("-o"),
@@ -531,24 +535,24 @@ void TestTiledGameData::withoutGameDataExportsAsBefore()
     TestFiles::write(path(QStringLiteral("plain.map")), CliSupport::plainMap(Width, Height, 73));
     for (const QString &format : {QStringLiteral("tmx"), QStringLiteral("tmj")}) {
         const QString output = path(QStringLiteral("plain.") + format);
-        CliSupport::Run run = cli(
-            {QStringLiteral("export"), path(QStringLiteral("plain.map")), QStringLiteral("-f"), format});
+        CliSupport::Run run = cli({QStringLiteral("export"), path(QStringLiteral("plain.map")),
+                                   QStringLiteral("-f"), format});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         const QByteArray before = TestFiles::readAll(output);
         QVERIFY(!before.contains("objects"));
         TestFiles::write(path(QStringLiteral("plain.gamedata")), GameDataFile::encode(GameData()));
-        run = cli(
-            {QStringLiteral("export"), path(QStringLiteral("plain.map")), QStringLiteral("-f"), format});
+        run = cli({QStringLiteral("export"), path(QStringLiteral("plain.map")),
+                   QStringLiteral("-f"), format});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QCOMPARE(TestFiles::readAll(output), before);
         QFile::remove(path(QStringLiteral("plain.gamedata")));
     }
     // A damaged one is named, and nothing is written.
-    TestFiles::write(path(QStringLiteral("plain.gamedata")), "Tesselwick game data 1\ntile 300 1\n");
+    TestFiles::write(path(QStringLiteral("plain.gamedata")),
+                     "Tesselwick game data 1\ntile 300 1\n");
     QFile::remove(path(QStringLiteral("plain.tmx")));
-    const CliSupport::Run run = cli(
-        {QStringLiteral("export"), path(QStringLiteral("plain.map")), QStringLiteral("-f"),
-         QStringLiteral("tmx")});
+    const CliSupport::Run run = cli({QStringLiteral("export"), path(QStringLiteral("plain.map")),
+                                     QStringLiteral("-f"), QStringLiteral("tmx")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("plain.gamedata: damaged game data"), run.err.constData());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("plain.tmx"))));
@@ -571,7 +575,7 @@ void TestTiledGameData::importWritesBothOrNeither()
     // A refusal writes neither.
     QFile::remove(target);
     run = import(madeInTiled(tile(1, boolean("solid")),
-                            group("o", object("id=\"1\" type=\"x\" x=\"999\" y=\"0\""))));
+                             group("o", object("id=\"1\" type=\"x\" x=\"999\" y=\"0\""))));
     QCOMPARE(run.exitCode, 1);
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!QFileInfo::exists(beside));

@@ -125,7 +125,9 @@ QByteArray levelGameData()
     data.attributes[17] = 0x44;
     data.attributes[255] = 0xff;
     data.kinds = {
-        {QStringLiteral("coin"), 30, QColor(0xe0, 0xc0, 0x20),
+        {QStringLiteral("coin"),
+         30,
+         QColor(0xe0, 0xc0, 0x20),
          {{QStringLiteral("value"), 10}, {QStringLiteral("sound"), 2}, {QStringLiteral("a"), 0}}},
         {QStringLiteral("player"), 0, QColor(0x20, 0x40, 0xe0), {}},
         {QStringLiteral("spare"), 200, QColor(0x10, 0x10, 0x10), {{QStringLiteral("x"), 1}}},
@@ -453,9 +455,12 @@ void TestTiledInterop::tiledKeepsGameData_data()
     QTest::addColumn<QString>("tiled");
     // A piece of Tiled's file that shows it wrote the objects itself.
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("tmx, Tiled's tmx") << "tmx" << "tmx" << QByteArray("<point/>");
-    QTest::newRow("tmj, Tiled's json") << "tmj" << "json" << QByteArray("\"point\":true");
-    QTest::newRow("tmx, Tiled's json") << "tmx" << "json" << QByteArray("\"point\":true");
+    QTest::newRow("tmx, Tiled's tmx") << "tmx"
+                                      << "tmx" << QByteArray("<point/>");
+    QTest::newRow("tmj, Tiled's json") << "tmj"
+                                       << "json" << QByteArray("\"point\":true");
+    QTest::newRow("tmx, Tiled's json") << "tmx"
+                                       << "json" << QByteArray("\"point\":true");
 }
 
 void TestTiledInterop::tiledKeepsGameData()
@@ -470,8 +475,8 @@ void TestTiledInterop::tiledKeepsGameData()
     TestFiles::write(path(QStringLiteral("level.map")), map);
     TestFiles::write(path(QStringLiteral("level.gamedata")), data);
     const QString exported = path(QStringLiteral("level.") + ours);
-    CliSupport::Run run = cli({QStringLiteral("export"), path(QStringLiteral("level.map")),
-                               QStringLiteral("-f"), ours});
+    CliSupport::Run run = cli(
+        {QStringLiteral("export"), path(QStringLiteral("level.map")), QStringLiteral("-f"), ours});
     QVERIFY2(run.exitCode == 0, run.err.constData());
 
     const QString rewritten = path(QStringLiteral("tiled.") + tiled);
