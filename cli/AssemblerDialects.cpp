@@ -24,6 +24,8 @@ struct Dialect
     QByteArray label;
     QByteArray directive;
     std::function<QByteArray(std::uint8_t)> hex;
+    // A constant's lines, with %1 for its name and %2 for its value.
+    QByteArray constant;
 };
 
 QByteArray twoDigits(std::uint8_t value)
@@ -39,30 +41,33 @@ QByteArray dollar(std::uint8_t value)
 const std::vector<Dialect> &dialects()
 {
     static const std::vector<Dialect> all = {
-        // Each label exported, so that the file also links as a module of
-        // its own.
-        {Ca65, "; ", {}, "    .export %1\n", "%1:", "    .byte ", dollar},
-        {Tass64, "; ", {}, {}, "%1:", "    .byte ", dollar},
+        // Each label and constant exported, so that the file also links as a
+        // module of its own.
+        {Ca65, "; ", {}, "    .export %1\n", "%1:", "    .byte ", dollar,
+         "%1 = %2\n    .export %1\n"},
+        {Tass64, "; ", {}, {}, "%1:", "    .byte ", dollar, "%1 = %2\n"},
         // ACME and dasm write nothing before the program counter is set: on
         // its own the file starts at 0, and included it follows the code
         // before it. dasm knows whether the counter is set; ACME cannot ask,
         // so a program that includes the file defines AcmeIncludedSymbol.
         {Acme, "; ", "!ifndef " + AcmeIncludedSymbol.toLatin1() + " { * = $0000 }\n", {}, "%1",
-         "    !byte ", dollar},
+         "    !byte ", dollar, "%1 = %2\n"},
         {Dasm, "; ", "    ifnconst .\n    processor 6502\n    org $0000\n    endif\n", {}, "%1",
-         "    .byte ", dollar},
-        {Xa, "; ", {}, {}, "%1", "    .byte ", dollar},
-        {KickAss, "// ", {}, {}, "%1:", "    .byte ", dollar},
+         "    .byte ", dollar, "%1 = %2\n"},
+        {Xa, "; ", {}, {}, "%1", "    .byte ", dollar, "%1 = %2\n"},
+        {KickAss, "// ", {}, {}, "%1:", "    .byte ", dollar, ".const %1 = %2\n"},
         // Both Z80 assemblers read 0FFh, with a digit first.
         {Z80, "; ", {}, {}, "%1:", "    defb ",
-         [](std::uint8_t value) { return '0' + twoDigits(value) + 'h'; }},
+         [](std::uint8_t value) { return '0' + twoDigits(value) + 'h'; }, "%1: equ %2\n"},
         // SDCC names a C object NAME as _NAME in assembler: the label is the
-        // C name, exported.
+        // C name, exported. C reaches the constants through the header; in
+        // assembler they are global, as the labels are.
         {Sdas, "; ", "    .area _CODE\n", {}, "_%1::", "    .db ",
-         [](std::uint8_t value) { return "0x" + twoDigits(value); }},
+         [](std::uint8_t value) { return "0x" + twoDigits(value); }, "%1 == %2\n"},
         // A Game Boy ROM bank holds 16 KiB: each block gets a section of its
         // own that the linker places in any bank.
-        {Rgbds, "; ", {}, "SECTION \"%1\", ROMX\n", "%1::", "    db ", dollar},
+        {Rgbds, "; ", {}, "SECTION \"%1\", ROMX\n", "%1::", "    db ", dollar,
+         "DEF %1 EQU %2\nEXPORT %1\n"},
     };
     return all;
 }
@@ -75,10 +80,11 @@ const Dialect &dialect(const QString &name)
     return dialects().front();
 }
 
-QByteArray filled(const QByteArray &pattern, const QByteArray &label)
+QByteArray filled(const QByteArray &pattern, const QByteArray &label,
+                  const QByteArray &value = {})
 {
     QByteArray text = pattern;
-    return text.replace("%1", label);
+    return text.replace("%1", label).replace("%2", value);
 }
 
 } // namespace
@@ -117,10 +123,12 @@ QByteArray write(const SourceFormats::Data &data, const QString &name)
         comment.replace(':', ',');
     QByteArray text = style.commentStart + comment + '\n' + style.preamble;
     const ValueTexts values(style.hex);
+    for (const SourceFormats::Constant &constant : data.constants)
+        text += filled(style.constant, constant.name, values.text(constant.value));
     for (std::size_t i = 0; i < data.blocks.size(); ++i) {
         const QByteArray label = data.label(i);
         text += filled(style.blockStart, label) + filled(style.label, label) + '\n';
-        for (const QByteArrayView line : SourceFormats::lines(data, data.blocks[i])) {
+        for (const QByteArrayView line : SourceFormats::lines(data, i)) {
             text += style.directive;
             values.appendJoined(text, line, ",");
             text += '\n';

@@ -32,7 +32,7 @@ Commands:
       scales (0 < PERCENT <= 200), written as BMP or PNG by OUT's extension.
       With several maps OUT is a folder and each picture is named after its
       map.
-  export MAP... --format csv|tmx|tmj|asm|c|bin [-o OUT] [layout options]
+  export MAP... --format csv|tmx|tmj|asm|c|bin [-o OUT] [--data DATA] [layout options]
       The map's cells as CSV, as a Tiled map (TMX or JSON) with its tile
       sheet as a PNG picture beside it, as assembler data (--dialect,
       default ca65), as C (a .c file of const arrays and a .h file beside it
@@ -53,6 +53,14 @@ Commands:
       with a digit or underscore, or that a C library (C17, POSIX, cc65,
       SDCC) or an assembler keeps for itself gets the prefix map_.
       --symbol NAME sets it; screens add _0, _1, ...
+      --data (asm, c, bin) exports the game data kept beside the map
+      (NAME.gamedata) instead of the cells: attributes (each tile's byte of
+      flags), cell-attributes (each cell's flags, laid out as the cells) or
+      objects (a 16-bit count, then per object x, y in pixels as 16-bit
+      words, its kind's id and property bytes; --region and --screens pick
+      and cut them). Their files and labels end in _attributes,
+      _cell_attributes or _objects; asm and c give the flags, the kinds' ids
+      and record sizes as constants named after the map: level1_solid.
   import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME] [--objects NAME]
       A map file from CSV (separated by commas, semicolons or tabs; -1 is
       tile 0) or from a Tiled map (.tmx, .tmj, .json, also .gz): one tile
@@ -75,7 +83,8 @@ Commands:
       named.
   compact MAP --tiles SHEET -o MAP2 --sheet SHEET2
       The used tiles moved to the front of the sheet in the order of their
-      first use, and every cell of the map renumbered to match.
+      first use, and every cell of the map renumbered to match; the tiles'
+      flags move with them, into the game data written beside MAP2.
 
 A map file of any size but 32772 bytes is refused unless --lenient is
 given. An input named - is read from standard input (the only input, with
@@ -163,6 +172,10 @@ struct Options
                               QStringLiteral("N")};
     QCommandLineOption wrap{QStringLiteral("wrap"),
                             QStringLiteral("export: take --offset's results modulo 256.")};
+    QCommandLineOption data{QStringLiteral("data"),
+                            QStringLiteral("export --format asm, c or bin: cells (default), "
+                                           "attributes, cell-attributes or objects."),
+                            QStringLiteral("DATA")};
     QCommandLineOption rle{QStringLiteral("rle"),
                            QStringLiteral("export --format bin, asm or c: pack each block "
                                           "run-length (see the man page).")};
@@ -179,7 +192,8 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.addOptions({options.output, options.format, options.tiles, options.zoom, options.lenient,
                        options.layer, options.objects, options.jobs, options.dialect,
                        options.symbol, options.order, options.region, options.screens,
-                       options.offset, options.wrap, options.rle, options.help, options.version});
+                       options.offset, options.wrap, options.rle, options.data, options.help,
+                       options.version});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("info, render, export, import, import-picture, "
                                                 "tiles or compact."));
@@ -282,13 +296,17 @@ Outcome<> planOutputs(Request &request, const QString &output, bool toFolder)
     const bool toStandardOutput = output == StandardOutput;
     const QString suffix =
         request.command == Request::Command::Import ? MapSuffix : request.format->name;
+    // The game data's files are named apart from the cells'.
+    const QString dataSuffix = request.command == Request::Command::Export
+                                   ? Formats::dataKind(request.exportOptions.data)->suffix
+                                   : QString();
     QSet<QString> taken;
     for (const QString &input : std::as_const(request.inputs)) {
         const QFileInfo info(input);
         QString stem = info.completeBaseName();
         if (info.suffix().toLower() == GzipSuffix)
             stem = QFileInfo(stem).completeBaseName();
-        const QString name = stem + QLatin1Char('.') + suffix;
+        const QString name = stem + dataSuffix + QLatin1Char('.') + suffix;
         QString target;
         if (toStandardOutput)
             target = StandardOutput;
@@ -372,7 +390,7 @@ Outcome<Parsed> parse(const QStringList &arguments)
     request.objects = parser.value(options.objects);
     for (const QCommandLineOption *layout :
          {&options.dialect, &options.symbol, &options.order, &options.region, &options.screens,
-          &options.offset, &options.wrap, &options.rle})
+          &options.offset, &options.wrap, &options.rle, &options.data})
         if (!exporting && parser.isSet(*layout))
             return usageError(
                 QStringLiteral("--%1 belongs to export").arg(layout->names().constFirst()));
@@ -416,11 +434,12 @@ Outcome<Parsed> parse(const QStringList &arguments)
         !chosen.succeeded())
         return chosen.failure();
     if (exporting) {
-        const Outcome<ExportOptions> layout = ExportArguments::read(
-            {request.format, toStandardOutput, parser.value(options.dialect),
-             parser.value(options.symbol), parser.value(options.order),
-             parser.value(options.region), parser.value(options.screens),
-             parser.value(options.offset), parser.isSet(options.wrap), parser.isSet(options.rle)});
+        const Outcome<ExportOptions> layout =
+            ExportArguments::read({request.format, toStandardOutput, parser.value(options.dialect),
+                                   parser.value(options.symbol), parser.value(options.order),
+                                   parser.value(options.region), parser.value(options.screens),
+                                   parser.value(options.offset), parser.value(options.data),
+                                   parser.isSet(options.wrap), parser.isSet(options.rle)});
         if (!layout.succeeded())
             return layout.failure();
         request.exportOptions = layout.value();

@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <bitset>
 
 namespace Commands {
@@ -79,6 +80,32 @@ QString loadingNote(const LoadedMap &map)
         .arg(changes.join(QStringLiteral(", ")));
 }
 
+// Lines that tell what game data the map has, when it has any: how many
+// tiles have flags and how many objects there are of each kind.
+QString gameDataLines(const QString &name, const LoadedMap &map)
+{
+    const GameData &data = map.gameData();
+    if (data.isEmpty())
+        return {};
+    const QRect shown(QPoint(0, 0), QSize(map.width(), map.height()) * Tiles::TileSize);
+    const auto hidden =
+        std::count_if(data.objects.begin(), data.objects.end(),
+                      [&](const MapObject &o) { return !shown.contains(o.position); });
+    QString text = name + QStringLiteral(": game data: %1 tiles with flags; %2 objects")
+                              .arg(data.flaggedTileCount())
+                              .arg(data.objects.size());
+    if (hidden > 0)
+        text += QStringLiteral(" (%1 outside the map, hidden)").arg(hidden);
+    text += QLatin1Char('\n');
+    for (const ObjectKind &kind : data.kinds) {
+        const auto count = std::count_if(data.objects.begin(), data.objects.end(),
+                                         [&](const MapObject &o) { return o.kind == kind.id; });
+        text += name +
+                QStringLiteral(": kind %1 %2: %3 objects\n").arg(kind.id).arg(kind.name).arg(count);
+    }
+    return text;
+}
+
 Report info(LoadedMap &map, const Shared &shared, const QString &input)
 {
     if (const Outcome<> loaded = map.load(input, QImage(), shared.request.lenient);
@@ -103,7 +130,8 @@ Report info(LoadedMap &map, const Shared &shared, const QString &input)
             .arg(used.count())
             .arg(map.fileSize())
             .arg(loadingNote(map));
-    return Output{(line + QLatin1Char('\n')).toUtf8(), {}};
+    return Output{
+        (line + QLatin1Char('\n') + gameDataLines(InputFile::nameOf(input), map)).toUtf8(), {}};
 }
 
 Report render(LoadedMap &map, const Shared &shared, const QString &input, const QString &output)
@@ -137,24 +165,23 @@ Report writeFile(const Shared &shared, const QString &output, const QByteArray &
     return {};
 }
 
-// The map file and its game data beside it, both or neither. Game data
-// with nothing in it is written only over a file that is there already, so
-// that file never contradicts the map.
+// The map file and its game data beside it, both or neither
+// (GameDataBeside::contents).
 Report writeWithGameData(const Shared &shared, const QString &output, const QByteArray &mapBytes,
                          const GameData &data)
 {
-    const QString dataPath = GameDataFile::pathBeside(output);
-    if (data.isEmpty() && !QFileInfo::exists(dataPath))
+    std::vector<AtomicFile::Content> contents = GameDataBeside::contents(output, data);
+    if (contents.empty())
         return writeFile(shared, output, mapBytes);
-    if (const Outcome<> allowed = shared.inputs.allowWrites({output, dataPath});
-        !allowed.succeeded())
+    contents.emplace_back(output, mapBytes);
+    QStringList paths;
+    for (const AtomicFile::Content &content : contents)
+        paths.append(content.path);
+    if (const Outcome<> allowed = shared.inputs.allowWrites(paths); !allowed.succeeded())
         return allowed.failure();
     if (const Outcome<> folder = OutputPaths::makeFolderFor(output); !folder.succeeded())
         return folder.failure();
-    const QByteArray dataBytes = GameDataFile::encode(data);
-    if (const FileResult written =
-            AtomicFile::writeAll({{output, mapBytes}, {dataPath, dataBytes}});
-        !written.succeeded())
+    if (const FileResult written = AtomicFile::writeAll(contents); !written.succeeded())
         return cannotWrite(written.fileName(), written.reason());
     return {};
 }
@@ -201,15 +228,9 @@ Report exportMap(LoadedMap &map, const Shared &shared, const QString &input, con
     if (const Outcome<> loaded = map.load(input, shared.sheet, shared.request.lenient);
         !loaded.succeeded())
         return loaded.failure();
-    Outcome<std::optional<GameData>> gameData = std::optional<GameData>();
-    if (shared.request.format->carriesGameData)
-        gameData = GameDataBeside::read(input);
-    if (!gameData.succeeded())
-        return gameData.failure();
-    const std::optional<GameData> &data = gameData.value();
     const Outcome<MapExport::Files> files =
         MapExport::build(map.cells(), shared.request.format->name, shared.request.exportOptions,
-                         mapName(input), output, data ? &*data : nullptr);
+                         mapName(input), output, map.gameData());
     if (!files.succeeded())
         return files.failure().in(InputFile::nameOf(input));
     return writeExport(map, shared, files.value(), input, output);
@@ -247,10 +268,16 @@ Report importMap(const Shared &shared, const QString &input, const QString &outp
     return report;
 }
 
-// The files a request reads: its inputs and the --tiles sheet.
+// The files a request reads: its inputs, the game data beside the maps
+// and the --tiles sheet.
 QStringList inputsOf(const Request &request)
 {
-    return request.inputs + QStringList{request.tiles};
+    QStringList files = request.inputs + QStringList{request.tiles};
+    if (request.command != Request::Command::Import)
+        for (const QString &input : request.inputs)
+            if (input != InputFile::StandardInput)
+                files.append(GameDataFile::pathBeside(input));
+    return files;
 }
 
 // The files written for an input's output whose names are known before

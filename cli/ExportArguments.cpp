@@ -33,12 +33,44 @@ std::optional<QList<int>> numbers(const QString &text, QChar separator, int coun
     return values;
 }
 
+// The layout options given that the kind of data does not take: "--region
+// and --rle".
+QStringList notTaken(const Given &given, const Formats::DataKind &kind)
+{
+    const std::pair<bool, std::pair<Formats::Layout, QString>> layouts[] = {
+        {!given.region.isEmpty(), {Formats::Layout::Region, QStringLiteral("--region")}},
+        {!given.screens.isEmpty(), {Formats::Layout::Screens, QStringLiteral("--screens")}},
+        {!given.order.isEmpty(), {Formats::Layout::Order, QStringLiteral("--order")}},
+        {!given.offset.isEmpty(), {Formats::Layout::Offset, QStringLiteral("--offset")}},
+        {given.rle, {Formats::Layout::Rle, QStringLiteral("--rle")}},
+    };
+    QStringList names;
+    for (const auto &[isGiven, layout] : layouts)
+        if (isGiven && !kind.takes(layout.first))
+            names.append(layout.second);
+    return names;
+}
+
 } // namespace
 
 Outcome<ExportOptions> read(const Given &given)
 {
     ExportOptions options;
     const Formats::Format &format = *given.format;
+    const Formats::DataKind *kind = Formats::dataKind(given.data);
+    if (!kind)
+        return Failure::usage(QStringLiteral("--data takes %1, not '%2'")
+                                  .arg(Formats::dataNames(), given.data));
+    if (kind != Formats::dataKind(QString()) && !format.takes(Formats::Option::GameData))
+        return Failure::usage(QStringLiteral("--data %1 belongs to --format asm, c and bin")
+                                  .arg(kind->name));
+    if (const QStringList others = notTaken(given, *kind); !others.isEmpty())
+        return Failure::usage(QStringLiteral("%1 %2 not apply to --data %3")
+                                  .arg(others.join(QStringLiteral(" and ")),
+                                       others.size() > 1 ? QStringLiteral("do")
+                                                         : QStringLiteral("does"),
+                                       kind->name));
+    options.data = kind->name;
     if (!given.dialect.isEmpty()) {
         if (!format.takes(Formats::Option::Dialect))
             return Failure::usage(QStringLiteral("--dialect belongs to --format asm"));

@@ -23,6 +23,7 @@ struct Given
     QString region;
     QString screens;
     QString offset;
+    QString data;
     bool wrap = false;
     bool rle = false;
 };

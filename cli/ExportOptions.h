@@ -9,7 +9,8 @@
 
 // How export lays out a map's cells and in what form: which cells, in what
 // order, cut into screens or not, with tile numbers shifted, packed or not,
-// and for assembler and C the dialect and the name of the data.
+// and for assembler and C the dialect, the name of the data and which of the
+// map's data it is.
 struct ExportOptions
 {
     enum class Order { Rows, Columns };
@@ -27,6 +28,10 @@ struct ExportOptions
     bool rle = false;
     // The assembler dialect (AssemblerDialects.h); empty: the default.
     QString dialect;
-    // The label or array name; empty: made from the map's file name.
+    // The map's symbol, which names its labels, arrays and constants; empty:
+    // made from the map's file name.
     QString symbol;
+    // What is exported, by its name in the table of data (Formats::data());
+    // empty: the cells.
+    QString data;
 };

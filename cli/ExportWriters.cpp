@@ -5,9 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CsvFormat.h"
 #include "cli/Formats.h"
-#include "cli/RunLength.h"
 #include "cli/SourceFormats.h"
-#include "cli/SymbolNames.h"
 #include "cli/TiledGameData.h"
 #include "cli/TmjFormat.h"
 #include "cli/TmxFormat.h"
@@ -15,7 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdlib>
+#include <optional>
 
 namespace ExportWriters {
 
@@ -68,71 +66,24 @@ QRect blockArea(const MapExport::Job &job, std::size_t index)
 std::vector<std::optional<TiledGameData::Layers>> tiledGameData(const MapExport::Job &job)
 {
     std::vector<std::optional<TiledGameData::Layers>> layers(job.laid.blocks.size());
-    if (!job.gameData)
+    if (job.gameData.isEmpty())
         return layers;
     const bool turned = job.options.order == ExportOptions::Order::Columns;
     for (std::size_t i = 0; i < layers.size(); ++i)
-        layers[i] = TiledGameData::forTiled(*job.gameData, QSize(job.cells.width, job.cells.height),
+        layers[i] = TiledGameData::forTiled(job.gameData, QSize(job.cells.width, job.cells.height),
                                             blockArea(job, i), turned);
     return layers;
 }
 
-QString summary(const MapExport::Job &job)
+// Two things of one name would not assemble or compile.
+std::optional<Failure> nameProblem(const SourceFormats::Data &data)
 {
-    const ExportOptions &options = job.options;
-    QStringList parts;
-    parts.append(QStringLiteral("%1 x %2 tiles").arg(job.cells.width).arg(job.cells.height));
-    if (options.region)
-        parts.last() += QStringLiteral(", region %1,%2 of %3 x %4")
-                            .arg(options.region->x())
-                            .arg(options.region->y())
-                            .arg(options.region->width())
-                            .arg(options.region->height());
-    parts.append(QStringLiteral("one byte a tile"));
-    parts.append(options.order == ExportOptions::Order::Columns ? QStringLiteral("column by column")
-                                                                : QStringLiteral("row by row"));
-    if (options.screens)
-        parts.append(QStringLiteral("in %1 screens of %2 x %3 (%4 across, %5 down)")
-                         .arg(job.laid.blocks.size())
-                         .arg(options.screens->width())
-                         .arg(options.screens->height())
-                         .arg(job.laid.screens.width())
-                         .arg(job.laid.screens.height()));
-    if (options.offset != 0)
-        parts.append(QStringLiteral("tile numbers %1%2%3")
-                         .arg(options.offset > 0 ? QStringLiteral("+") : QStringLiteral("-"))
-                         .arg(std::abs(options.offset))
-                         .arg(options.wrap ? QStringLiteral(" modulo 256") : QString()));
-    if (options.rle)
-        parts.append(QStringLiteral("run-length packed"));
-    return parts.join(QStringLiteral(", "));
-}
-
-QByteArray bytesOf(const MapCells &block)
-{
-    return QByteArray(reinterpret_cast<const char *>(block.cells.data()),
-                      static_cast<qsizetype>(block.cells.size()));
-}
-
-SourceFormats::Data sourceData(const MapExport::Job &job)
-{
-    const ExportOptions &options = job.options;
-    SourceFormats::Data data;
-    data.mapName = job.mapName;
-    data.summary = summary(job);
-    data.symbol =
-        (options.symbol.isEmpty() ? SymbolNames::fromFileName(job.mapName) : options.symbol)
-            .toUtf8();
-    const MapCells &first = job.laid.blocks.front();
-    const bool turned = options.order == ExportOptions::Order::Columns;
-    data.blockCells = turned ? QSize(first.height, first.width) : QSize(first.width, first.height);
-    data.split = options.screens.has_value();
-    data.screens = job.laid.screens;
-    data.lineLength = first.width;
-    data.packed = options.rle;
-    for (const MapCells &block : job.laid.blocks)
-        data.blocks.push_back(options.rle ? RunLength::pack(bytesOf(block)) : bytesOf(block));
-    return data;
+    const QByteArray twice = SourceFormats::nameGivenTwice(data);
+    if (twice.isEmpty())
+        return std::nullopt;
+    return Failure::saying(QStringLiteral("the export would name two things %1: rename a flag or a "
+                                          "kind, or give another --symbol")
+                               .arg(QString::fromUtf8(twice)));
 }
 
 } // namespace
@@ -165,24 +116,27 @@ Written tmj(const MapExport::Job &job)
 Written bin(const MapExport::Job &job)
 {
     QByteArray all;
-    for (const QByteArray &block : sourceData(job).blocks)
+    for (const QByteArray &block : job.data.blocks)
         all += block;
     return std::vector<MapExport::File>{{job.output, all}};
 }
 
 Written assembler(const MapExport::Job &job)
 {
-    const SourceFormats::Data data = sourceData(job);
-    if (const QString problem = AssemblerDialects::problemWith(data, job.options.dialect);
+    if (const std::optional<Failure> problem = nameProblem(job.data))
+        return *problem;
+    if (const QString problem = AssemblerDialects::problemWith(job.data, job.options.dialect);
         !problem.isEmpty())
         return Failure::usage(problem);
     return std::vector<MapExport::File>{
-        {job.output, AssemblerDialects::write(data, job.options.dialect)}};
+        {job.output, AssemblerDialects::write(job.data, job.options.dialect)}};
 }
 
 Written c(const MapExport::Job &job)
 {
-    SourceFormats::CSource source = SourceFormats::writeC(sourceData(job));
+    if (const std::optional<Failure> problem = nameProblem(job.data))
+        return *problem;
+    SourceFormats::CSource source = SourceFormats::writeC(job.data);
     std::vector<MapExport::File> files{{job.output, std::move(source.source)}};
     if (job.output != CommandLine::StandardOutput)
         files.push_back(

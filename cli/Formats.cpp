@@ -2,6 +2,7 @@
 #include "cli/Formats.h"
 
 #include "cli/CsvFormat.h"
+#include "cli/ExportData.h"
 #include "cli/ExportWriters.h"
 #include "cli/TmjFormat.h"
 #include "cli/TmxFormat.h"
@@ -64,17 +65,37 @@ std::vector<Format> table()
          .carriesGameData = true},
         {.name = Asm,
          .write = ExportWriters::assembler,
-         .options = Option::Dialect | Option::Symbol | Option::Rle,
+         .options = Option::Dialect | Option::Symbol | Option::Rle | Option::GameData,
          .toStandardOutput = true},
         {.name = C,
          .write = ExportWriters::c,
          .sideFiles = {{HeaderSuffix}},
-         .options = Option::Symbol | Option::Rle,
+         .options = Option::Symbol | Option::Rle | Option::GameData,
          .toStandardOutput = true},
         {.name = Bin,
          .write = ExportWriters::bin,
-         .options = Option::Rle,
+         .options = Option::Rle | Option::GameData,
          .toStandardOutput = true},
+    };
+}
+
+std::vector<DataKind> dataTable()
+{
+    const Layouts cellLayout =
+        Layout::Region | Layout::Screens | Layout::Order | Layout::Offset | Layout::Rle;
+    return {
+        {.name = CellsData, .lay = ExportData::cells, .layout = cellLayout},
+        {.name = AttributesData,
+         .suffix = QStringLiteral("_attributes"),
+         .lay = ExportData::attributes},
+        {.name = CellAttributesData,
+         .suffix = QStringLiteral("_cell_attributes"),
+         .lay = ExportData::cellAttributes,
+         .layout = cellLayout},
+        {.name = ObjectsData,
+         .suffix = QStringLiteral("_objects"),
+         .lay = ExportData::objects,
+         .layout = Layout::Region | Layout::Screens},
     };
 }
 
@@ -139,6 +160,30 @@ const std::vector<Format> &all()
 {
     static const std::vector<Format> formats = table();
     return formats;
+}
+
+const std::vector<DataKind> &dataKinds()
+{
+    static const std::vector<DataKind> kinds = dataTable();
+    return kinds;
+}
+
+const DataKind *dataKind(const QString &name)
+{
+    if (name.isEmpty())
+        return &dataKinds().front();
+    for (const DataKind &kind : dataKinds())
+        if (kind.name == name)
+            return &kind;
+    return nullptr;
+}
+
+QString dataNames()
+{
+    QStringList names;
+    for (const DataKind &kind : dataKinds())
+        names.append(kind.name);
+    return listed(names);
 }
 
 const Format *picture(const QString &name)

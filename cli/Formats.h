@@ -40,8 +40,26 @@ enum class Option {
     Dialect = 0x1,
     Symbol = 0x2,
     Rle = 0x4,
+    // Writes the map's game data too (--data), not its cells alone.
+    GameData = 0x8,
 };
 Q_DECLARE_FLAGS(Options, Option)
+
+// The names of the data export writes (--data), the cells by default.
+inline const QString CellsData = QStringLiteral("cells");
+inline const QString AttributesData = QStringLiteral("attributes");
+inline const QString CellAttributesData = QStringLiteral("cell-attributes");
+inline const QString ObjectsData = QStringLiteral("objects");
+
+// The layout options that only some data take.
+enum class Layout {
+    Region = 0x1,
+    Screens = 0x2,
+    Order = 0x4,
+    Offset = 0x8,
+    Rle = 0x10,
+};
+Q_DECLARE_FLAGS(Layouts, Layout)
 
 // What ends the name of a file written beside an export's output, after the
 // output's name without its extension.
@@ -93,6 +111,35 @@ struct Format
     bool writesTileSheet() const;
 };
 
+// The data of a map laid out for the writers, or a failure that names no
+// file.
+using DataLayout = Outcome<MapExport::Laid> (*)(const MapExport::Source &source);
+
+// A kind of data export writes, one row each: the cells, or a part of the
+// game data.
+struct DataKind
+{
+    QString name;
+    // Ends the names of its files and labels after the map's, so they never
+    // replace the cells' (empty for the cells): "level1_attributes.asm",
+    // label level1_attributes.
+    QString suffix{};
+    DataLayout lay = nullptr;
+    Layouts layout{};
+
+    bool takes(Layout option) const { return layout.testFlag(option); }
+};
+
+// Every kind of data, the default (the cells) first.
+const std::vector<DataKind> &dataKinds();
+
+// The kind of data of that name (empty: the cells); null when there is
+// none.
+const DataKind *dataKind(const QString &name);
+
+// "cells, attributes, cell-attributes or objects".
+QString dataNames();
+
 // Every format, in the order the help names them.
 const std::vector<Format> &all();
 
@@ -118,3 +165,4 @@ QString pictureExtensions();
 } // namespace Formats
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Formats::Options)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Formats::Layouts)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/LoadedMap.h"
 
+#include "cli/GameDataBeside.h"
 #include "cli/InputFile.h"
 #include "cli/MapFileCheck.h"
 #include "core/map/CanvasDrawing.h"
@@ -29,6 +30,10 @@ Outcome<> LoadedMap::load(const QString &path, const QImage &sheet, bool lenient
     if (!lenient)
         if (const Outcome<> exact = MapFileCheck::exactSize(size, bytes); !exact.succeeded())
             return exact.failure().in(InputFile::nameOf(path));
+    Outcome<GameData> gameData = GameDataBeside::read(path);
+    if (!gameData.succeeded())
+        return gameData.failure();
+    m_gameData = std::move(gameData.value());
     m_map.setSheet(sheet);
     const MapFile::Contents contents = MapFile::decode(bytes);
     m_map.load(contents.header(), contents.grid);

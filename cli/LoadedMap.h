@@ -3,6 +3,7 @@
 
 #include "cli/Failure.h"
 #include "cli/MapCells.h"
+#include "core/gamedata/GameData.h"
 #include "core/map/MapModel.h"
 #include "core/render/Surface.h"
 
@@ -13,15 +14,16 @@
 #include <memory>
 
 // A map file read into a map of its own, exactly as the editor's Load Map
-// reads it: the same file reading and the same size rules. Each command
-// works on one of these, so what it reports, renders or exports is what the
-// editor would show.
+// reads it: the same file reading and the same size rules, and the game
+// data beside it. Each command works on one of these, so what it reports,
+// renders or exports is what the editor would show.
 class LoadedMap
 {
 public:
-    // Reads the map file (or standard input), to be shown with sheet. A
-    // file of any size but 32,772 bytes is refused unless lenient asks for
-    // the editor's reading. On failure nothing is set.
+    // Reads the map file (or standard input), to be shown with sheet, and
+    // its game data (GameDataBeside::read). A file of any size but 32,772
+    // bytes is refused unless lenient asks for the editor's reading, and so
+    // is a map whose game data is damaged. On failure nothing is set.
     Outcome<> load(const QString &path, const QImage &sheet, bool lenient);
 
     // The file's bytes (at most the 32,772 a map file has) and its size.
@@ -30,6 +32,8 @@ public:
     const MapModel &map() const { return m_map; }
     // For a command that changes the loaded map before writing it.
     MapModel &editableMap() { return m_map; }
+    const GameData &gameData() const { return m_gameData; }
+    GameData &editableGameData() { return m_gameData; }
 
     // The canvas the editor would show, drawn for a writer (drawMap).
     std::unique_ptr<Surface> picture() const;
@@ -48,6 +52,7 @@ public:
 
 private:
     MapModel m_map;
+    GameData m_gameData;
     QByteArray m_bytes;
     qint64 m_fileSize = 0;
 };

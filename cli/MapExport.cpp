@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Formats.h"
+#include "cli/SymbolNames.h"
 #include "cli/TiledGameData.h"
 
 #include <QDir>
@@ -30,33 +31,29 @@ QStringList namedPaths(const Formats::Format &format, const ExportOptions &optio
 }
 
 Outcome<Files> build(const MapCells &cells, const QString &format, const ExportOptions &options,
-                     const QString &mapName, const QString &output, const GameData *gameData)
+                     const QString &mapName, const QString &output, const GameData &gameData)
 {
-    const Outcome<MapLayout::Blocks> layout = MapLayout::lay(cells, options);
-    if (!layout.succeeded())
-        return layout.failure();
-    const MapLayout::Blocks &laid = layout.value();
     const Formats::Format &writer = *Formats::exported(format);
-    // A map without game data exports as it always has.
-    if (!writer.carriesGameData || (gameData && gameData->isEmpty()))
-        gameData = nullptr;
+    const Formats::DataKind &kind = *Formats::dataKind(options.data);
+    // Only the formats that name their data need the map's symbol, which
+    // takes a look through every toolchain's reserved names.
+    QByteArray symbol;
+    if (writer.takes(Formats::Option::Symbol))
+        symbol = (options.symbol.isEmpty() ? SymbolNames::fromFileName(mapName) : options.symbol)
+                     .toUtf8();
+    const Outcome<Laid> laid =
+        kind.lay({cells, gameData, options, mapName, symbol, symbol + kind.suffix.toUtf8()});
+    if (!laid.succeeded())
+        return laid.failure();
+    const Laid &data = laid.value();
     Outcome<std::vector<File>> written =
-        writer.write({cells, laid, options, mapName, output, gameData});
+        writer.write({cells, data.grid, options, mapName, output, data.data, gameData});
     if (!written.succeeded())
         return written.failure();
-    Files files{std::move(written.value()), {}, {}};
-    if (laid.padded != laid.cut)
-        files.warning = QStringLiteral("%1 x %2 cells do not divide into screens of %3 x %4: "
-                                       "padded with tile 0 to %5 x %6")
-                            .arg(laid.cut.width())
-                            .arg(laid.cut.height())
-                            .arg(options.screens->width())
-                            .arg(options.screens->height())
-                            .arg(laid.padded.width())
-                            .arg(laid.padded.height());
-    if (gameData)
+    Files files{std::move(written.value()), data.warning, {}};
+    if (writer.carriesGameData)
         files.gameDataWarning =
-            TiledGameData::hiddenWarning(*gameData, QSize(cells.width, cells.height));
+            TiledGameData::hiddenWarning(gameData, QSize(cells.width, cells.height));
     return files;
 }
 

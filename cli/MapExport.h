@@ -5,6 +5,7 @@
 #include "cli/Failure.h"
 #include "cli/MapCells.h"
 #include "cli/MapLayout.h"
+#include "cli/SourceFormats.h"
 #include "core/gamedata/GameData.h"
 
 #include <QByteArray>
@@ -31,14 +32,39 @@ struct Files
 {
     std::vector<File> files;
     // Said on standard error while the export still succeeds: about the
-    // layout, and about the game data.
+    // data and its layout, and about the game data a Tiled map carries.
     QString warning;
     QString gameDataWarning;
 };
 
+// What an export is made from: the map's cells and its game data (of the
+// map file mapName), the options, and the names the data goes by: the map's
+// symbol, which starts every constant, and the data's own label.
+struct Source
+{
+    const MapCells &cells;
+    const GameData &gameData;
+    const ExportOptions &options;
+    const QString &mapName;
+    QByteArray symbol;
+    QByteArray label;
+};
+
+// One kind of data laid out for the writers.
+struct Laid
+{
+    // The cells (or each cell's flags) in blocks, for the formats that write
+    // cells; empty for tables.
+    MapLayout::Blocks grid;
+    // The blocks as the source and binary formats write them.
+    SourceFormats::Data data;
+    // Said on standard error while the export still succeeds.
+    QString warning;
+};
+
 // What a format's writer writes from: the map's cells (of the map file
-// mapName) laid out as the options ask, the output they go to and the
-// map's game data (null: none) for a format that carries it.
+// mapName) laid out as the options ask, the data as the source formats
+// write it, and the output they go to.
 struct Job
 {
     const MapCells &cells;
@@ -46,7 +72,8 @@ struct Job
     const ExportOptions &options;
     const QString &mapName;
     const QString &output;
-    const GameData *gameData = nullptr;
+    const SourceFormats::Data &data;
+    const GameData &gameData;
 };
 
 // A file beside output: output's name without its extension, then suffix.
@@ -58,14 +85,13 @@ QString besideOutput(const QString &output, const QString &suffix);
 QStringList namedPaths(const Formats::Format &format, const ExportOptions &options,
                        const QString &output);
 
-// Lays out cells (of the map file mapName) as options ask and writes them in
-// format (a name export takes) to output: one file, or with screens one per
-// screen for the formats that write screen files, and the files a format
-// writes beside its output unless output is standard output; gameData
-// (null: none) goes with the cells where the format carries it. A failure
-// names no file.
+// Lays out the data options name (the cells, or the game data) of the map
+// file mapName as options ask and writes it in format (a name export takes)
+// to output: one file, or with screens one per screen for the formats that
+// write screen files, and the files a format writes beside its output
+// unless output is standard output. A failure names no file.
 Outcome<Files> build(const MapCells &cells, const QString &format, const ExportOptions &options,
                      const QString &mapName, const QString &output,
-                     const GameData *gameData = nullptr);
+                     const GameData &gameData = GameData());
 
 } // namespace MapExport

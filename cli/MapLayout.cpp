@@ -53,9 +53,9 @@ Outcome<> shift(MapCells &block, const ExportOptions &options)
 
 } // namespace
 
-Outcome<Blocks> lay(const MapCells &map, const ExportOptions &options)
+Outcome<Areas> areas(QSize size, const ExportOptions &options)
 {
-    const QRect whole(0, 0, map.width, map.height);
+    const QRect whole(QPoint(0, 0), size);
     const QRect area = options.region.value_or(whole);
     if (!whole.contains(area)) {
         return Failure::saying(QStringLiteral("--region %1,%2,%3,%4 reaches outside the map's "
@@ -64,27 +64,44 @@ Outcome<Blocks> lay(const MapCells &map, const ExportOptions &options)
                                    .arg(area.y())
                                    .arg(area.width())
                                    .arg(area.height())
-                                   .arg(map.width)
-                                   .arg(map.height));
+                                   .arg(size.width())
+                                   .arg(size.height()));
     }
-    const MapCells cut = area == whole ? map : cutOut(map, area);
     const QSize screen = options.screens.value_or(area.size());
     const int across = (area.width() + screen.width() - 1) / screen.width();
     const int down = (area.height() + screen.height() - 1) / screen.height();
-    Blocks blocks;
-    blocks.screens = QSize(across, down);
-    blocks.cut = area.size();
-    blocks.padded = QSize(across * screen.width(), down * screen.height());
+    Areas areas;
+    areas.region = area;
+    areas.screens = QSize(across, down);
     for (int y = 0; y < down; ++y)
-        for (int x = 0; x < across; ++x) {
-            const QRect part(x * screen.width(), y * screen.height(), screen.width(),
-                             screen.height());
-            MapCells block = part == QRect(QPoint(0, 0), area.size()) ? cut : cutOut(cut, part);
-            if (const Outcome<> shifted = shift(block, options); !shifted.succeeded())
-                return shifted.failure();
-            blocks.blocks.push_back(
-                options.order == ExportOptions::Order::Columns ? turned(block) : std::move(block));
-        }
+        for (int x = 0; x < across; ++x)
+            areas.blocks.emplace_back(area.topLeft() +
+                                          QPoint(x * screen.width(), y * screen.height()),
+                                      screen);
+    return areas;
+}
+
+Outcome<Blocks> lay(const MapCells &map, const ExportOptions &options)
+{
+    const Outcome<Areas> found = areas(QSize(map.width, map.height), options);
+    if (!found.succeeded())
+        return found.failure();
+    const Areas &where = found.value();
+    const QRect whole(0, 0, map.width, map.height);
+    const MapCells cut = where.region == whole ? map : cutOut(map, where.region);
+    Blocks blocks;
+    blocks.screens = where.screens;
+    blocks.cut = where.region.size();
+    blocks.padded = QSize(where.screens.width() * where.blocks.front().width(),
+                          where.screens.height() * where.blocks.front().height());
+    for (const QRect &area : where.blocks) {
+        const QRect part = area.translated(-where.region.topLeft());
+        MapCells block = part == QRect(QPoint(0, 0), where.region.size()) ? cut : cutOut(cut, part);
+        if (const Outcome<> shifted = shift(block, options); !shifted.succeeded())
+            return shifted.failure();
+        blocks.blocks.push_back(
+            options.order == ExportOptions::Order::Columns ? turned(block) : std::move(block));
+    }
     return blocks;
 }
 

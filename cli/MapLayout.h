@@ -5,6 +5,7 @@
 #include "cli/Failure.h"
 #include "cli/MapCells.h"
 
+#include <QRect>
 #include <QSize>
 
 #include <vector>
@@ -25,6 +26,19 @@ struct Blocks
     QSize cut;
     QSize padded;
 };
+
+// Where each block's cells lie in the map: the region (the whole map
+// without one) cut into screens in reading order, a screen at the edge
+// reaching past the region when the cells do not divide evenly.
+struct Areas
+{
+    QRect region;
+    std::vector<QRect> blocks;
+    QSize screens{1, 1};
+};
+
+// A region outside the map of size is a failure that names no file.
+Outcome<Areas> areas(QSize size, const ExportOptions &options);
 
 // A failure names no file.
 Outcome<Blocks> lay(const MapCells &map, const ExportOptions &options);

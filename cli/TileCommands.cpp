@@ -2,11 +2,13 @@
 #include "cli/TileCommands.h"
 
 #include "cli/Formats.h"
+#include "cli/GameDataBeside.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
 #include "cli/OutputPaths.h"
 #include "cli/TileSheet.h"
 #include "core/files/AtomicFile.h"
+#include "core/gamedata/GameDataFile.h"
 #include "core/tiles/PictureImport.h"
 #include "core/tiles/PictureTiles.h"
 #include "core/tiles/SheetFile.h"
@@ -15,6 +17,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+
+#include <iterator>
 
 namespace TileCommands {
 
@@ -59,11 +63,16 @@ bool namesPicture(const QString &path)
     return Formats::picture(QFileInfo(path).suffix().toLower()) != nullptr;
 }
 
-// Writes the map and its sheet as one set: both or neither.
-Result writeMapAndSheet(const MapModel &map, const QString &mapPath, const QString &sheetPath)
+// Writes the map, its sheet and the files beside the map as one set: all
+// or none.
+Result writeMapAndSheet(const MapModel &map, const QString &mapPath, const QString &sheetPath,
+                        std::vector<AtomicFile::Content> beside = {})
 {
-    const FileResult written = AtomicFile::writeAll(
-        {{mapPath, MapFile::encode(map)}, {sheetPath, SheetFile::content(map.sheet().image(), sheetPath)}});
+    const QByteArray mapBytes = MapFile::encode(map);
+    std::vector<AtomicFile::Content> contents = {
+        {mapPath, mapBytes}, {sheetPath, SheetFile::content(map.sheet().image(), sheetPath)}};
+    std::move(beside.begin(), beside.end(), std::back_inserter(contents));
+    const FileResult written = AtomicFile::writeAll(contents);
     if (!written.succeeded())
         return cannotWrite(written);
     return QByteArray();
@@ -157,8 +166,12 @@ Result compact(const QString &input, const QImage &sheet, const QString &mapPath
     LoadedMap map;
     if (const Outcome<> loaded = map.load(input, sheet, false); !loaded.succeeded())
         return loaded.failure();
-    TileBudget::renumberMap(map.editableMap(), TileBudget::compactOrder(map.map()));
-    return writeMapAndSheet(map.map(), mapPath, sheetPath);
+    const TileBudget::Renumbering order = TileBudget::compactOrder(map.map());
+    TileBudget::renumberMap(map.editableMap(), order);
+    GameData &gameData = map.editableGameData();
+    gameData.attributes = GameRules::renumbered(gameData.attributes, order);
+    return writeMapAndSheet(map.map(), mapPath, sheetPath,
+                            GameDataBeside::contents(mapPath, gameData));
 }
 
 } // namespace
@@ -207,8 +220,15 @@ std::optional<Result> run(const QStringList &arguments)
     if (writes && QFileInfo(output).absoluteFilePath() == QFileInfo(sheetOut).absoluteFilePath())
         return usageError(QStringLiteral("the map and the sheet would both be written to '%1'")
                               .arg(output));
-    if (const Outcome<> allowed =
-            OutputPaths::InputFiles({input, tiles}).allowWrites({output, sheetOut});
+    // compact also reads the game data beside the map and writes it beside
+    // the new map.
+    QStringList reads = {input, tiles};
+    QStringList written = {output, sheetOut};
+    if (command == CompactCommand) {
+        reads.append(GameDataFile::pathBeside(input));
+        written.append(GameDataFile::pathBeside(output));
+    }
+    if (const Outcome<> allowed = OutputPaths::InputFiles(reads).allowWrites(written);
         !allowed.succeeded())
         return allowed.failure();
 

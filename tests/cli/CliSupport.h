@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/MapCells.h"
+#include "core/gamedata/GameData.h"
 #include "core/render/TileGeometry.h"
 #include "mapfile/MapFileFormat.h"
 
@@ -64,6 +65,46 @@ inline QByteArray plainMap(int width, int height, quint32 seed)
     const bool full = width == Tiles::GridColumns;
     return mapFile(0xFE, 0x4F, full ? 255 : width, full ? height - 1 : height, width, height,
                    scattered(seed));
+}
+
+// A kind with two properties and one without.
+inline ObjectKind coinKind()
+{
+    return {QStringLiteral("coin"), 7, QColor(0xe0, 0xc0, 0x20),
+            {{QStringLiteral("value"), 10}, {QStringLiteral("sound"), 2}}};
+}
+
+inline ObjectKind startKind()
+{
+    return {QStringLiteral("start"), 0, QColor(0x20, 0x80, 0xff), {}};
+}
+
+// Game data for a width x height map, the same for a seed: scattered flags
+// (one flag renamed), both kinds, and count objects of either kind at
+// scattered places, some of them at one place and some outside the map.
+inline GameData scatteredGameData(int width, int height, int count, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    GameData data;
+    for (std::uint8_t &flags : data.attributes)
+        flags = static_cast<std::uint8_t>(random.bounded(3) == 0 ? random.bounded(256) : 0);
+    data.flagNames[6] = QStringLiteral("slippery");
+    data.kinds = {coinKind(), startKind()};
+    for (int i = 0; i < count; ++i) {
+        QPoint position(random.bounded(width * 16), random.bounded(height * 16));
+        // Past the map's right edge, as after Resize Map made it narrower.
+        if (width < 256 && random.bounded(10) == 0)
+            position.setX(width * 16 + random.bounded(4096 - width * 16));
+        if (i > 0 && random.bounded(8) == 0)
+            position = data.objects.back().position;
+        if (random.bounded(2) == 0)
+            data.objects.push_back({position, 7,
+                                    {static_cast<std::uint8_t>(random.bounded(256)),
+                                     static_cast<std::uint8_t>(random.bounded(256))}});
+        else
+            data.objects.push_back({position, 0, {}});
+    }
+    return data;
 }
 
 struct Run

@@ -3,6 +3,7 @@
 // holds, the run-length packing against its C decoder, and the dialects no
 // Debian assembler can check against files reviewed by hand.
 #include "cli/AssemblerDialects.h"
+#include "cli/Formats.h"
 #include "cli/MapExport.h"
 #include "cli/MapLayout.h"
 #include "cli/RunLength.h"
@@ -67,9 +68,77 @@ QByteArray unpacked(const QByteArray &packed, qsizetype size, qsizetype *consume
     return out;
 }
 
+// Each tile's flags 255 minus its number, so each flag byte says its tile.
+GameData flagged()
+{
+    GameData data;
+    for (int tile = 0; tile < 256; ++tile)
+        data.attributes[std::size_t(tile)] = static_cast<std::uint8_t>(255 - tile);
+    return data;
+}
+
+QByteArray flagsOf(std::initializer_list<int> tiles)
+{
+    QByteArray result;
+    for (const int tile : tiles)
+        result += static_cast<char>(tile < 0 ? 0 : 255 - tile);
+    return result;
+}
+
+// A table: the count, then records of x, y (16-bit little-endian), kind id
+// and property bytes.
+struct Record
+{
+    int x;
+    int y;
+    int kind;
+    std::vector<int> values;
+};
+
+QByteArray table(const std::vector<Record> &records)
+{
+    QByteArray bytes;
+    const auto word = [&bytes](int value) {
+        bytes += static_cast<char>(value & 0xFF);
+        bytes += static_cast<char>(value >> 8);
+    };
+    word(int(records.size()));
+    for (const Record &record : records) {
+        word(record.x);
+        word(record.y);
+        bytes += static_cast<char>(record.kind);
+        for (const int value : record.values)
+            bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+GameData withObjects(const std::vector<MapObject> &objects)
+{
+    GameData data;
+    data.kinds = {CliSupport::coinKind(), CliSupport::startKind()};
+    data.objects = objects;
+    return data;
+}
+
+ExportOptions dataOptions(const QString &data)
+{
+    ExportOptions options;
+    options.data = data;
+    return options;
+}
+
+Outcome<MapExport::Files> exported(const QString &format, const ExportOptions &options,
+                                   const GameData &data, int width = 20, int height = 3)
+{
+    return MapExport::build(numberedMap(width, height), format, options, QStringLiteral("level1"),
+                            QStringLiteral("out.") + format, data);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ExportOptions)
+Q_DECLARE_METATYPE(GameData)
 Q_DECLARE_METATYPE(QList<std::vector<std::uint8_t>>)
 
 class TestCliExport : public QObject
@@ -91,6 +160,19 @@ private Q_SLOTS:
     void goldenDialects();
     void romBankHoldsEachRgbdsBlock_data();
     void romBankHoldsEachRgbdsBlock();
+
+    void attributeTable();
+    void cellAttributes_data();
+    void cellAttributes();
+    void objectTables_data();
+    void objectTables();
+    void objectsOutsideTheMapAreLeftOut();
+    void countHoldsAtMost65535Objects_data();
+    void countHoldsAtMost65535Objects();
+    void constantsComeWithTheData_data();
+    void constantsComeWithTheData();
+    void namesMeetingAreRefused_data();
+    void namesMeetingAreRefused();
 };
 
 void TestCliExport::layouts_data()
@@ -354,6 +436,269 @@ void TestCliExport::romBankHoldsEachRgbdsBlock()
         QVERIFY2(built.failure().message.contains(QStringLiteral("--screens or --region")),
                  qPrintable(built.failure().message));
     }
+}
+
+void TestCliExport::attributeTable()
+{
+    GameData data = flagged();
+    data.objects = {{QPoint(0, 0), 0, {}}};
+    const Outcome<MapExport::Files> built =
+        exported(QStringLiteral("bin"), dataOptions(Formats::AttributesData), data);
+    QVERIFY(built.succeeded());
+    QCOMPARE(built.value().files.size(), 1u);
+    QCOMPARE(built.value().files[0].bytes,
+             QByteArray(reinterpret_cast<const char *>(data.attributes.data()), 256));
+}
+
+void TestCliExport::cellAttributes_data()
+{
+    QTest::addColumn<ExportOptions>("options");
+    QTest::addColumn<QByteArray>("bytes");
+    // The map is 3 x 2: tiles 0 1 2 / 16 17 18, each tile's flags 255 - tile.
+    ExportOptions plain = dataOptions(Formats::CellAttributesData);
+    QTest::newRow("whole map") << plain << flagsOf({0, 1, 2, 16, 17, 18});
+    ExportOptions region = plain;
+    region.region = QRect(1, 0, 2, 2);
+    QTest::newRow("region") << region << flagsOf({1, 2, 17, 18});
+    ExportOptions screens = plain;
+    screens.screens = QSize(2, 1);
+    // The padding is no cell: no flags.
+    QTest::newRow("screens in reading order, padded")
+        << screens << flagsOf({0, 1, 2, -1, 16, 17, 18, -1});
+    ExportOptions columns = screens;
+    columns.region = QRect(1, 0, 2, 2);
+    columns.screens = QSize(1, 2);
+    columns.order = ExportOptions::Order::Columns;
+    QTest::newRow("region, screens, columns") << columns << flagsOf({1, 17, 2, 18});
+    ExportOptions packed = plain;
+    packed.region = QRect(0, 0, 1, 2);
+    packed.rle = true;
+    QTest::newRow("packed") << packed << QByteArray("\x02\xff\xef\x00", 4);
+}
+
+void TestCliExport::cellAttributes()
+{
+    QFETCH(ExportOptions, options);
+    QFETCH(QByteArray, bytes);
+    const Outcome<MapExport::Files> built = MapExport::build(
+        numberedMap(3, 2), QStringLiteral("bin"), options, QStringLiteral("m"),
+        QStringLiteral("m.bin"), flagged());
+    QVERIFY(built.succeeded());
+    QCOMPARE(built.value().files[0].bytes.toHex(' '), bytes.toHex(' '));
+}
+
+void TestCliExport::objectTables_data()
+{
+    QTest::addColumn<GameData>("data");
+    QTest::addColumn<ExportOptions>("options");
+    QTest::addColumn<QList<QByteArray>>("tables");
+    const ExportOptions plain = dataOptions(Formats::ObjectsData);
+    QTest::newRow("no objects") << withObjects({}) << plain << QList<QByteArray>{table({})};
+    QTest::newRow("one object of a kind without properties: 5 bytes")
+        << withObjects({{QPoint(4, 20), 0, {}}}) << plain
+        << QList<QByteArray>{table({{4, 20, 0, {}}})};
+    QTest::newRow("one object of a kind with properties")
+        << withObjects({{QPoint(300, 1), 7, {10, 255}}}) << plain
+        << QList<QByteArray>{table({{300, 1, 7, {10, 255}}})};
+    // Placed as a, b, c, d, e: c and d at one place keep their order.
+    const GameData many = withObjects({{QPoint(32, 40), 7, {1, 1}},
+                                       {QPoint(4, 4), 0, {}},
+                                       {QPoint(32, 8), 7, {2, 2}},
+                                       {QPoint(32, 8), 0, {}},
+                                       {QPoint(300, 1), 7, {3, 3}}});
+    QTest::newRow("many, by x, then y, then placing order")
+        << many << plain
+        << QList<QByteArray>{table({{4, 4, 0, {}},
+                                    {32, 8, 7, {2, 2}},
+                                    {32, 8, 0, {}},
+                                    {32, 40, 7, {1, 1}},
+                                    {300, 1, 7, {3, 3}}})};
+    ExportOptions region = plain;
+    region.region = QRect(2, 0, 2, 2);
+    QTest::newRow("region: the objects inside, from its corner")
+        << many << region
+        << QList<QByteArray>{table({{0, 8, 7, {2, 2}}, {0, 8, 0, {}}})};
+    ExportOptions screens = plain;
+    screens.screens = QSize(10, 2);
+    QTest::newRow("screens: a table each, from its corner")
+        << many << screens
+        << QList<QByteArray>{table({{4, 4, 0, {}}, {32, 8, 7, {2, 2}}, {32, 8, 0, {}}}),
+                             table({{140, 1, 7, {3, 3}}}), table({{32, 8, 7, {1, 1}}}),
+                             table({})};
+    ExportOptions both = screens;
+    both.region = QRect(1, 0, 19, 3);
+    QTest::newRow("region cut into screens")
+        << many << both
+        << QList<QByteArray>{table({{16, 8, 7, {2, 2}}, {16, 8, 0, {}}}),
+                             table({{124, 1, 7, {3, 3}}}), table({{16, 8, 7, {1, 1}}}),
+                             table({})};
+}
+
+void TestCliExport::objectTables()
+{
+    QFETCH(GameData, data);
+    QFETCH(ExportOptions, options);
+    QFETCH(QList<QByteArray>, tables);
+    // The map is 20 x 3 tiles, 320 x 48 pixels; bin writes the tables one
+    // after another, C one array each.
+    const Outcome<MapExport::Files> bin = exported(QStringLiteral("bin"), options, data);
+    QVERIFY(bin.succeeded());
+    QCOMPARE(bin.value().files[0].bytes.toHex(' '), tables.join().toHex(' '));
+    QVERIFY(bin.value().warning.isEmpty());
+    const Outcome<MapExport::Files> c = exported(QStringLiteral("c"), options, data);
+    QVERIFY(c.succeeded());
+    const QByteArray header = c.value().files[1].bytes;
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QByteArray label = tables.size() == 1 ? QByteArray("level1_objects")
+                                                    : "level1_objects_" + QByteArray::number(i);
+        QVERIFY2(header.contains("#define " + label.toUpper() + "_SIZE " +
+                                 QByteArray::number(tables[i].size()) + "u\n"),
+                 header.constData());
+        QVERIFY(header.contains("extern const unsigned char " + label + '[' + label.toUpper() +
+                                "_SIZE];"));
+    }
+}
+
+void TestCliExport::objectsOutsideTheMapAreLeftOut()
+{
+    // Hidden after Resize Map made the map 5 x 3: right of it and below it.
+    const GameData data = withObjects({{QPoint(80, 0), 0, {}},
+                                       {QPoint(79, 47), 0, {}},
+                                       {QPoint(0, 48), 7, {1, 2}},
+                                       {QPoint(4095, 2047), 0, {}}});
+    const Outcome<MapExport::Files> built =
+        exported(QStringLiteral("bin"), dataOptions(Formats::ObjectsData), data, 5, 3);
+    QVERIFY(built.succeeded());
+    QCOMPARE(built.value().files[0].bytes, table({{79, 47, 0, {}}}));
+    QCOMPARE(built.value().warning,
+             QStringLiteral("3 objects outside the map's 5 x 3 tiles are left out"));
+}
+
+void TestCliExport::countHoldsAtMost65535Objects_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<bool>("screens");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("65535") << 65535 << false << false << QString();
+    QTest::newRow("65536") << 65536 << false << false
+                           << "65536 objects are more than the 16-bit count of a table holds "
+                              "(65535): split them with --screens or --region";
+    QTest::newRow("65536 in two screens") << 65536 << true << true << QString();
+    QTest::newRow("65536 in one of two screens")
+        << 65536 << false << true << "65536 objects in screen 1 are more than the 16-bit count";
+}
+
+void TestCliExport::countHoldsAtMost65535Objects()
+{
+    QFETCH(int, count);
+    QFETCH(bool, alternate);
+    QFETCH(bool, screens);
+    QFETCH(QString, refusal);
+    // On a 2 x 1 map: in each cell by turns, or all in the second.
+    GameData data = withObjects({});
+    data.objects.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        data.objects.push_back({QPoint(alternate && i % 2 == 0 ? 0 : 16, 0), 0, {}});
+    ExportOptions options = dataOptions(Formats::ObjectsData);
+    if (screens)
+        options.screens = QSize(1, 1);
+    const Outcome<MapExport::Files> built = exported(QStringLiteral("bin"), options, data, 2, 1);
+    QCOMPARE(built.succeeded(), refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QVERIFY2(built.failure().message.startsWith(refusal),
+                 qPrintable(built.failure().message));
+        return;
+    }
+    const QByteArray bytes = built.value().files[0].bytes;
+    QCOMPARE(bytes.size(), (screens ? 4 : 2) + count * 5);
+    QCOMPARE(bytes.left(2), screens ? QByteArray("\x00\x80", 2) : QByteArray("\xff\xff", 2));
+}
+
+void TestCliExport::constantsComeWithTheData_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::newRow("attributes, ca65")
+        << Formats::AttributesData << "asm" << QString()
+        << QByteArrayList{"level1_solid = $01\n    .export level1_solid\n",
+                          "level1_slippery = $40\n", "level1_flag7 = $80\n",
+                          "    .export level1_attributes\nlevel1_attributes:\n"};
+    QTest::newRow("cell attributes, C, --symbol")
+        << Formats::CellAttributesData << "c" << "cave"
+        << QByteArrayList{"#define CAVE_SOLID 0x01u\n", "#define CAVE_SLIPPERY 0x40u\n",
+                          "#define CAVE_CELL_ATTRIBUTES_WIDTH 20u\n",
+                          "#define CAVE_CELL_ATTRIBUTES_SIZE 60u\n",
+                          "extern const unsigned char cave_cell_attributes"
+                          "[CAVE_CELL_ATTRIBUTES_SIZE];"};
+    QTest::newRow("attributes, C")
+        << Formats::AttributesData << "c" << QString()
+        << QByteArrayList{"#ifndef LEVEL1_ATTRIBUTES_H_INCLUDED\n", "#define LEVEL1_WATER 0x10u\n",
+                          "#define LEVEL1_ATTRIBUTES_SIZE 256u\n"};
+    QTest::newRow("objects, C")
+        << Formats::ObjectsData << "c" << QString()
+        << QByteArrayList{"#define LEVEL1_COIN_ID 7u\n#define LEVEL1_COIN_SIZE 7u\n"
+                          "#define LEVEL1_START_ID 0u\n#define LEVEL1_START_SIZE 5u\n"};
+    QTest::newRow("objects, z80")
+        << Formats::ObjectsData << "asm" << QString()
+        << QByteArrayList{"level1_coin_id: equ 007h\nlevel1_coin_size: equ 007h\n"};
+}
+
+void TestCliExport::constantsComeWithTheData()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, format);
+    QFETCH(QString, symbol);
+    QFETCH(QByteArrayList, lines);
+    GameData gameData = flagged();
+    gameData.flagNames[6] = QStringLiteral("slippery");
+    gameData.kinds = {CliSupport::coinKind(), CliSupport::startKind()};
+    ExportOptions options = dataOptions(data);
+    options.symbol = symbol;
+    if (QTest::currentDataTag() == QByteArray("objects, z80"))
+        options.dialect = AssemblerDialects::Z80;
+    const Outcome<MapExport::Files> built = exported(format, options, gameData);
+    QVERIFY(built.succeeded());
+    const QByteArray text = built.value().files.back().bytes;
+    for (const QByteArray &line : lines)
+        QVERIFY2(text.contains(line), text.constData());
+}
+
+void TestCliExport::namesMeetingAreRefused_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("twice");
+    QTest::newRow("a flag named like the table")
+        << Formats::AttributesData << "asm" << "attributes" << "coin" << "level1_attributes";
+    QTest::newRow("flags that differ in case") << Formats::CellAttributesData << "c" << "SOLID"
+                                               << "coin" << "level1_SOLID";
+    QTest::newRow("a kind's record size and the table's size")
+        << Formats::ObjectsData << "c" << "solid_x" << "objects" << "LEVEL1_OBJECTS_SIZE";
+}
+
+void TestCliExport::namesMeetingAreRefused()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, format);
+    QFETCH(QString, flag);
+    QFETCH(QString, kind);
+    QFETCH(QString, twice);
+    GameData gameData;
+    gameData.flagNames[1] = flag;
+    ObjectKind named = CliSupport::coinKind();
+    named.name = kind;
+    gameData.kinds = {named};
+    const Outcome<MapExport::Files> built = exported(format, dataOptions(data), gameData);
+    QVERIFY(!built.succeeded());
+    QCOMPARE(built.failure().message,
+             QStringLiteral("the export would name two things %1: rename a flag or a kind, or "
+                            "give another --symbol")
+                 .arg(twice));
 }
 
 QTEST_GUILESS_MAIN(TestCliExport)

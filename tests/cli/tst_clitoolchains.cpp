@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Exports judged by the toolchains that read them: every assembler Debian
-// packages assembles each dialect, gcc, g++ and SDCC compile the C, and the
+// packages assembles each dialect, gcc, g++ and SDCC compile the C (the
+// game data's tables and their constants too), and the
 // bytes they make equal --format bin of the same options. The decoders of
 // packed data run as they ship: the C one compiled by each compiler, the
 // 6502 one assembled by ca65 and run in sim65.
 #include "cli/SymbolNames.h"
+#include "core/gamedata/GameDataFile.h"
 #include "tests/cli/CliSupport.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,10 +67,10 @@ bool runs(const QString &folder, const QString &program, const QStringList &argu
 
 // The first size bytes of a linked SDCC/sdas program placed at 0: the
 // exported data, as makebin writes the linker's Intel hex out.
-bool linkedBytes(const QString &folder, const QString &linker, const QString &object,
+bool linkedBytes(const QString &folder, const QString &linker, const QStringList &objects,
                  qsizetype size, QByteArray *bytes)
 {
-    if (!runs(folder, linker, {QStringLiteral("-i"), QStringLiteral("linked.ihx"), object}) ||
+    if (!runs(folder, linker, QStringList{QStringLiteral("-i"), QStringLiteral("linked.ihx")} + objects) ||
         !runs(folder, QStringLiteral("makebin"),
               {QStringLiteral("-s"), QStringLiteral("65536"), QStringLiteral("linked.ihx"),
                QStringLiteral("linked.bin")}))
@@ -113,7 +116,7 @@ bool assemble(const QString &toolchain, const QString &folder, qsizetype size, Q
                                                                        : QStringLiteral("sdldgb");
         return runs(folder, toolchain,
                     {QStringLiteral("-o"), QStringLiteral("level.rel"), QStringLiteral("level.asm")}) &&
-               linkedBytes(folder, linker, QStringLiteral("level.rel"), size, bytes);
+               linkedBytes(folder, linker, {QStringLiteral("level.rel")}, size, bytes);
     }
     if (ok)
         *bytes = TestFiles::readAll(QDir(folder).filePath(out));
@@ -150,34 +153,82 @@ struct IncludingProgram
     QByteArray start;
     QByteArray include;
     QByteArray address;
+    // A 16-bit word of a constant's value.
+    QByteArray constant;
 };
 
 const QMap<QString, IncludingProgram> &includingPrograms()
 {
     static const QMap<QString, IncludingProgram> programs = {
         {QStringLiteral("ca65"),
-         {QStringLiteral("ca65"), ".setcpu \"65816\"\n", ".include \"%1\"\n", ".word %1\n"}},
+         {QStringLiteral("ca65"), ".setcpu \"65816\"\n", ".include \"%1\"\n", ".word %1\n",
+          ".word %1\n"}},
         {QStringLiteral("64tass"),
          {QStringLiteral("64tass"), ".cpu \"65816\"\n* = $0000\n", ".include \"%1\"\n",
-          ".word %1\n"}},
+          ".word %1\n", ".word %1\n"}},
         {QStringLiteral("acme"),
          {QStringLiteral("acme"), "!cpu 65816\n* = $0000\ntesselwick_included = 1\n",
-          "!source \"%1\"\n", "!word %1\n"}},
+          "!source \"%1\"\n", "!word %1\n", "!word %1\n"}},
         {QStringLiteral("dasm"),
          {QStringLiteral("dasm"), "    processor 6502\n    org $0000\n", "    include \"%1\"\n",
-          "    .word %1\n"}},
+          "    .word %1\n", "    .word %1\n"}},
         {QStringLiteral("xa"),
-         {QStringLiteral("xa"), "*=$0000\n", "#include \"%1\"\n", ".word %1\n"}},
+         {QStringLiteral("xa"), "*=$0000\n", "#include \"%1\"\n", ".word %1\n", ".word %1\n"}},
         {QStringLiteral("pasmo"),
-         {QStringLiteral("z80"), "    org 0\n", "    include \"%1\"\n", "    defw %1\n"}},
+         {QStringLiteral("z80"), "    org 0\n", "    include \"%1\"\n", "    defw %1\n",
+          "    defw %1\n"}},
         {QStringLiteral("z80asm"),
-         {QStringLiteral("z80"), "    org 0\n", "    include \"%1\"\n", "    defw %1\n"}},
+         {QStringLiteral("z80"), "    org 0\n", "    include \"%1\"\n", "    defw %1\n",
+          "    defw %1\n"}},
         {QStringLiteral("sdasz80"),
-         {QStringLiteral("sdas"), {}, "    .include \"%1\"\n", "    .dw _%1\n"}},
+         {QStringLiteral("sdas"), {}, "    .include \"%1\"\n", "    .dw _%1\n", "    .dw %1\n"}},
         {QStringLiteral("sdasgb"),
-         {QStringLiteral("sdas"), {}, "    .include \"%1\"\n", "    .dw _%1\n"}},
+         {QStringLiteral("sdas"), {}, "    .include \"%1\"\n", "    .dw _%1\n", "    .dw %1\n"}},
     };
     return programs;
+}
+
+// The game data's exports: the data and its layout options.
+struct GameDataExport
+{
+    const char *name;
+    QStringList options;
+};
+
+const QList<GameDataExport> &gameDataExports()
+{
+    static const QList<GameDataExport> exports = {
+        {"attributes", {QStringLiteral("--data"), QStringLiteral("attributes")}},
+        {"cell attributes", {QStringLiteral("--data"), QStringLiteral("cell-attributes")}},
+        {"cell attributes, region, screens, packed",
+         {QStringLiteral("--data"), QStringLiteral("cell-attributes"), QStringLiteral("--region"),
+          QStringLiteral("3,2,30,15"), QStringLiteral("--screens"), QStringLiteral("8x5"),
+          QStringLiteral("--order"), QStringLiteral("columns"), QStringLiteral("--rle")}},
+        {"objects", {QStringLiteral("--data"), QStringLiteral("objects")}},
+        {"objects, region, screens",
+         {QStringLiteral("--data"), QStringLiteral("objects"), QStringLiteral("--region"),
+          QStringLiteral("3,2,30,15"), QStringLiteral("--screens"), QStringLiteral("8x5")}},
+    };
+    return exports;
+}
+
+// The constants of an export of data of the game data sample: each flag's
+// bit, or each kind's id and record size.
+QList<std::pair<QByteArray, int>> gameDataConstants(const QStringList &options)
+{
+    const GameData data = CliSupport::scatteredGameData(39, 19, 0, 0);
+    QList<std::pair<QByteArray, int>> constants;
+    if (options.contains(QStringLiteral("objects"))) {
+        for (const ObjectKind &kind : data.kinds) {
+            constants.append({"level_" + kind.name.toUtf8() + "_id", kind.id});
+            constants.append({"level_" + kind.name.toUtf8() + "_size",
+                              5 + int(kind.properties.size())});
+        }
+        return constants;
+    }
+    for (int bit = 0; bit < GameRules::FlagCount; ++bit)
+        constants.append({"level_" + data.flagNames[std::size_t(bit)].toUtf8(), 1 << bit});
+    return constants;
 }
 
 struct Exported
@@ -210,6 +261,10 @@ private Q_SLOTS:
     void reservedNamesCompile();
     void includedAfterCode_data();
     void includedAfterCode();
+    void gameDataAssembled_data();
+    void gameDataAssembled();
+    void gameDataCompiled_data();
+    void gameDataCompiled();
 
 private:
     // Exports one map under each of names into folder/out with the format
@@ -221,6 +276,9 @@ private:
     // formatOptions) as format, and as bin with and without --rle.
     void exportMap(const QByteArray &map, const QStringList &format, const QStringList &options,
                    Exported *exported);
+    // Writes level.map (39 x 19) with its game data beside it and exports
+    // it with the options as format; gives the bytes of the same as bin.
+    void exportGameData(const QStringList &format, const QStringList &options, QByteArray *bin);
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
     quint32 m_seed = 0;
@@ -363,7 +421,7 @@ void TestCliToolchains::cCompilers()
         QVERIFY(linkedBytes(m_dir->path(),
                             target == QStringLiteral("z80") ? QStringLiteral("sdldz80")
                                                             : QStringLiteral("sdldgb"),
-                            QStringLiteral("level.rel"), exported.bin.size(), &linked));
+                            {QStringLiteral("level.rel")}, exported.bin.size(), &linked));
         QVERIFY2(linked == exported.bin, qPrintable(QStringLiteral("seed %1").arg(m_seed)));
         return;
     }
@@ -703,6 +761,145 @@ void TestCliToolchains::includedAfterCode()
                          objects));
     }
     QCOMPARE(TestFiles::readAll(path(out)).toHex(' '), expected.toHex(' '));
+}
+
+void TestCliToolchains::exportGameData(const QStringList &format, const QStringList &options,
+                                       QByteArray *bin)
+{
+    TestFiles::write(path(QStringLiteral("level.map")), CliSupport::plainMap(39, 19, m_seed));
+    const GameData data = CliSupport::scatteredGameData(39, 19, 300, m_seed);
+    TestFiles::write(GameDataFile::pathBeside(path(QStringLiteral("level.map"))),
+                     GameDataFile::encode(data));
+    const QStringList base = {QStringLiteral("export"), QStringLiteral("level.map"),
+                              QStringLiteral("-f")};
+    CliSupport::Run run = cli(base + format + options, m_dir->path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    run = cli(base + QStringList{QStringLiteral("bin"), QStringLiteral("-o"), QStringLiteral("-")} +
+                  options,
+              m_dir->path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    *bin = run.out;
+    // The attribute table is the flags as they are.
+    if (options.endsWith(QStringLiteral("attributes")))
+        QCOMPARE(*bin, QByteArray(reinterpret_cast<const char *>(data.attributes.data()), 256));
+}
+
+void TestCliToolchains::gameDataAssembled_data()
+{
+    QTest::addColumn<QString>("toolchain");
+    QTest::addColumn<QStringList>("options");
+    for (const QString &toolchain : includingPrograms().keys())
+        for (const GameDataExport &exported : gameDataExports())
+            QTest::addRow("%s, %s", qPrintable(toolchain), exported.name)
+                << toolchain << exported.options;
+}
+
+// The game data's tables assembled by a program that includes them, then
+// writes each constant as a word: the bytes are bin's and the constants'.
+void TestCliToolchains::gameDataAssembled()
+{
+    QFETCH(QString, toolchain);
+    QFETCH(QStringList, options);
+    const IncludingProgram &program = includingPrograms()[toolchain];
+    QByteArray bin;
+    exportGameData({QStringLiteral("asm"), QStringLiteral("--dialect"), program.dialect,
+                    QStringLiteral("-o"), QStringLiteral("data.asm")},
+                   options, &bin);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray source = program.start + QByteArray(program.include).replace("%1", "data.asm");
+    QByteArray expected = bin;
+    for (const auto &[name, value] : gameDataConstants(options)) {
+        source += QByteArray(program.constant).replace("%1", name);
+        expected += static_cast<char>(value);
+        expected += '\0';
+    }
+    TestFiles::write(path(QStringLiteral("level.asm")), source);
+    QByteArray assembled;
+    QVERIFY2(assemble(toolchain, m_dir->path(), expected.size(), &assembled),
+             qPrintable(QStringLiteral("seed %1").arg(m_seed)));
+    QVERIFY(bin.size() >= 2);
+    QVERIFY2(assembled.toHex(' ') == expected.toHex(' '),
+             qPrintable(QStringLiteral("seed %1").arg(m_seed)));
+}
+
+void TestCliToolchains::gameDataCompiled_data()
+{
+    QTest::addColumn<QString>("toolchain");
+    QTest::addColumn<QStringList>("options");
+    for (const char *toolchain : {"c99", "c++", "sdcc z80", "sdcc sm83"})
+        for (const GameDataExport &exported : gameDataExports())
+            QTest::addRow("%s, %s", toolchain, exported.name)
+                << QString::fromLatin1(toolchain) << exported.options;
+}
+
+// The game data's tables compiled with a file that reaches them and the
+// constants through the header: gcc's program writes them, SDCC's are
+// linked and read back.
+void TestCliToolchains::gameDataCompiled()
+{
+    QFETCH(QString, toolchain);
+    QFETCH(QStringList, options);
+    QByteArray bin;
+    exportGameData({QStringLiteral("c"), QStringLiteral("-o"), QStringLiteral("data.c")}, options,
+                   &bin);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray header = TestFiles::readAll(path(QStringLiteral("data.h")));
+    // Every array the header declares, in order.
+    QByteArrayList arrays;
+    const QRegularExpression declared(QStringLiteral("extern const unsigned char (\\w+)\\["));
+    for (const QRegularExpressionMatch &match : declared.globalMatch(QString::fromUtf8(header)))
+        arrays.append(match.captured(1).toUtf8());
+    QVERIFY(!arrays.isEmpty());
+    QByteArray constants = "const unsigned char constants[] = {";
+    QByteArray expected = bin;
+    for (const auto &[name, value] : gameDataConstants(options)) {
+        constants += name.toUpper() + ", ";
+        expected += static_cast<char>(value);
+    }
+    constants += "0};\n";
+    expected += '\0';
+
+    if (toolchain.startsWith(QStringLiteral("sdcc"))) {
+        const QString target = toolchain.section(QLatin1Char(' '), 1);
+        TestFiles::write(path(QStringLiteral("user.c")), "#include \"data.h\"\n" + constants);
+        for (const QString &file : {QStringLiteral("data.c"), QStringLiteral("user.c")})
+            QVERIFY(runs(m_dir->path(), QStringLiteral("sdcc"),
+                         {QStringLiteral("-m") + target, QStringLiteral("--Werror"),
+                          QStringLiteral("-c"), file}));
+        QByteArray linked;
+        QVERIFY(linkedBytes(m_dir->path(),
+                            target == QStringLiteral("z80") ? QStringLiteral("sdldz80")
+                                                            : QStringLiteral("sdldgb"),
+                            {QStringLiteral("data.rel"), QStringLiteral("user.rel")},
+                            expected.size(), &linked));
+        QVERIFY2(linked.toHex(' ') == expected.toHex(' '),
+                 qPrintable(QStringLiteral("seed %1").arg(m_seed)));
+        return;
+    }
+    QByteArray driver = "#include <stdio.h>\n#include \"data.h\"\n" + constants +
+                        "int main(void)\n{\n";
+    for (const QByteArray &array : std::as_const(arrays)) {
+        // A table's size macro is its label's in capitals.
+        if (!header.contains("_WIDTH "))
+            driver += "    if (sizeof " + array + " != " + array.toUpper() + "_SIZE) return 2;\n";
+        driver += "    fwrite(" + array + ", 1, sizeof " + array + ", stdout);\n";
+    }
+    driver += "    fwrite(constants, 1, sizeof constants, stdout);\n    return 0;\n}\n";
+    TestFiles::write(path(QStringLiteral("driver.c")), driver);
+    const bool cxx = toolchain == QStringLiteral("c++");
+    QStringList arguments = {QStringLiteral("-Wall"), QStringLiteral("-Wextra"),
+                             QStringLiteral("-pedantic"), QStringLiteral("-Werror")};
+    arguments += cxx ? QStringList{QStringLiteral("-x"), QStringLiteral("c++")}
+                     : QStringList{QStringLiteral("-std=") + toolchain};
+    arguments += {QStringLiteral("-o"), QStringLiteral("driver"), QStringLiteral("driver.c"),
+                  QStringLiteral("data.c")};
+    QVERIFY(runs(m_dir->path(), cxx ? QStringLiteral("g++") : QStringLiteral("gcc"), arguments));
+    QByteArray written;
+    QVERIFY(runs(m_dir->path(), path(QStringLiteral("driver")), {}, &written));
+    QVERIFY2(written.toHex(' ') == expected.toHex(' '),
+             qPrintable(QStringLiteral("seed %1").arg(m_seed)));
 }
 
 QTEST_GUILESS_MAIN(TestCliToolchains)

@@ -554,7 +554,7 @@ void TestTiledGameData::withoutGameDataExportsAsBefore()
     const CliSupport::Run run = cli({QStringLiteral("export"), path(QStringLiteral("plain.map")),
                                      QStringLiteral("-f"), QStringLiteral("tmx")});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("plain.gamedata: damaged game data"), run.err.constData());
+    QVERIFY2(run.err.contains("plain.gamedata: line 2: "), run.err.constData());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("plain.tmx"))));
 }
 
