@@ -153,6 +153,7 @@ private Q_SLOTS:
 
     void exportAndImport_data();
     void exportAndImport();
+    void screensCarryTheirObjects();
     void withoutGameDataExportsAsBefore();
     void importWritesBothOrNeither();
     void importFromStandardInputCarriesCells();
@@ -527,6 +528,32 @@ void TestTiledGameData::exportAndImport()
     QVERIFY(run.err.isEmpty());
     QCOMPARE(TestFiles::readAll(path(QStringLiteral("back.map"))), map);
     QCOMPARE(TestFiles::readAll(path(QStringLiteral("back.gamedata"))), data);
+}
+
+void TestTiledGameData::screensCarryTheirObjects()
+{
+    // Each screen's file holds the objects on it, placed from its corner;
+    // an object hidden outside the map is left out with a warning.
+    GameData data = level();
+    data.objects.push_back({{400, 20}, 2, {}});
+    TestFiles::write(path(QStringLiteral("cut.map")), CliSupport::plainMap(Width, Height, 74));
+    TestFiles::write(path(QStringLiteral("cut.gamedata")), GameDataFile::encode(data));
+    CliSupport::Run run =
+        cli({QStringLiteral("export"), path(QStringLiteral("cut.map")), QStringLiteral("-f"),
+             QStringLiteral("tmj"), QStringLiteral("--screens"), QStringLiteral("5x3")});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.endsWith("warning: 1 object stands outside the 10 x 6 map and is left out\n"),
+             run.err.constData());
+    const QList<QList<QPoint>> expected = {{{0, 0}}, {}, {{32, 0}}, {{64, 32}, {79, 47}}};
+    for (int screen = 0; screen < expected.size(); ++screen) {
+        const Outcome<ImportedMap> read = TmjFormat::readMap(
+            TestFiles::readAll(path(QStringLiteral("cut_%1.tmj").arg(screen))), {});
+        QVERIFY(read.succeeded());
+        QList<QPoint> found;
+        for (const MapObject &object : read.value().gameData->objects)
+            found.append(object.position);
+        QCOMPARE(found, expected[screen]);
+    }
 }
 
 void TestTiledGameData::withoutGameDataExportsAsBefore()
