@@ -25,6 +25,13 @@ const std::array<QColor, 8> KindColours = {
 constexpr int KindIds = 256;
 constexpr int LargestValue = 255;
 
+// Numbers go into messages in one arg() call with the names, so a "%" in a
+// name is never taken for a marker.
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
 bool insideMap(QPoint position, QSize mapCells)
 {
     return position.x() >= 0 && position.y() >= 0 &&
@@ -175,9 +182,8 @@ Outcome<> Reader::nameFlags(const QStringList &names)
     if (names.size() > GameRules::FlagCount)
         return Failure::saying(QStringLiteral("the tiles have %1 boolean properties (%2); a tile "
                                               "has %3 flags")
-                                   .arg(names.size())
-                                   .arg(names.join(QStringLiteral(", ")))
-                                   .arg(GameRules::FlagCount));
+                                   .arg(number(names.size()), names.join(QStringLiteral(", ")),
+                                        number(GameRules::FlagCount)));
     GameRules::FlagNames &flags = m_read.data.flagNames;
     std::array<bool, GameRules::FlagCount> taken{};
     for (int bit = 0; bit < GameRules::FlagCount; ++bit)
@@ -244,13 +250,11 @@ Outcome<> Reader::readObject(const TiledMap::Object &object, const QString &laye
     const QPoint position = topLeft(object);
     const QSize mapCells(m_map.width, m_map.height);
     if (!insideMap(position, mapCells))
-        return Failure::saying(QStringLiteral("%1 at %2, %3 is outside the %4 x %5 pixels of the "
-                                              "map")
-                                   .arg(label)
-                                   .arg(position.x())
-                                   .arg(position.y())
-                                   .arg(mapCells.width() * Tiles::TileSize)
-                                   .arg(mapCells.height() * Tiles::TileSize));
+        return Failure::saying(
+            QStringLiteral("%1 at %2, %3 is outside the %4 x %5 pixels of the map")
+                .arg(label, number(position.x()), number(position.y()),
+                     number(mapCells.width() * Tiles::TileSize),
+                     number(mapCells.height() * Tiles::TileSize)));
     QHash<QString, int> given;
     for (const TiledMap::Property &property : object.properties) {
         bool isNumber = false;
@@ -259,10 +263,9 @@ Outcome<> Reader::readObject(const TiledMap::Object &object, const QString &laye
             return Failure::saying(
                 QStringLiteral("%1: property \"%2\" is not an integer").arg(label, property.name));
         if (value < 0 || value > LargestValue)
-            return Failure::saying(QStringLiteral("%1: property \"%2\" is %3, outside 0..%4")
-                                       .arg(label, property.name)
-                                       .arg(value)
-                                       .arg(LargestValue));
+            return Failure::saying(
+                QStringLiteral("%1: property \"%2\" is %3, outside 0..%4")
+                    .arg(label, property.name, number(value), number(LargestValue)));
         given.insert(property.name, value);
     }
     const Outcome<std::size_t> kind = kindOf(object, label);
@@ -279,10 +282,10 @@ Outcome<> Reader::readObject(const TiledMap::Object &object, const QString &laye
             return Failure::saying(QStringLiteral("%1: a %2 has no property \"%3\"")
                                        .arg(label, changing.name, property.name));
         if (changing.properties.size() == GameRules::MaxKindProperties)
-            return Failure::saying(QStringLiteral("%1: the objects of type \"%2\" carry more "
-                                                  "than %3 properties")
-                                       .arg(label, changing.name)
-                                       .arg(GameRules::MaxKindProperties));
+            return Failure::saying(
+                QStringLiteral("%1: the objects of type \"%2\" carry more "
+                               "than %3 properties")
+                    .arg(label, changing.name, number(GameRules::MaxKindProperties)));
         changing.properties.push_back({property.name, 0});
     }
     m_read.data.objects.push_back({position, changing.id, {}});
@@ -307,11 +310,10 @@ Outcome<std::size_t> Reader::kindOf(const TiledMap::Object &object, const QStrin
     if (!GameRules::isValidName(object.type))
         return Failure::saying(QStringLiteral("%1: the type \"%2\" is not a name: use 1 to %3 "
                                               "letters, digits and underscores")
-                                   .arg(label, object.type)
-                                   .arg(GameRules::MaxNameLength));
+                                   .arg(label, object.type, number(GameRules::MaxNameLength)));
     if (kinds.size() == KindIds)
         return Failure::saying(
-            QStringLiteral("%1: more than %2 types of objects").arg(label).arg(KindIds));
+            QStringLiteral("%1: more than %2 types of objects").arg(label, number(KindIds)));
     const std::size_t id = kinds.size();
     kinds.push_back({object.type, std::uint8_t(id), KindColours[id % KindColours.size()], {}});
     return id;
