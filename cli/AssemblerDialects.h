@@ -9,7 +9,8 @@
 
 // Assembler source for the assemblers game makers use, each written as that
 // assembler takes it with no option: its byte directive, its hex numbers,
-// its comments and labels, and what it needs before the first byte.
+// its comments, labels and constants, and what it needs before the first
+// byte.
 namespace AssemblerDialects {
 
 inline const QString Ca65 = QStringLiteral("ca65");
@@ -34,8 +35,9 @@ const QStringList &names();
 // each block in a section of one 16 KiB ROM bank, and refuses a bigger one.
 QString problemWith(const SourceFormats::Data &data, const QString &dialect);
 
-// The source in dialect (one of names()): a comment naming the map, then per
-// block its label and lines of at most SourceFormats::ValuesPerLine values.
+// The source in dialect (one of names()): a comment naming the map, the
+// constants, then per block its label and lines of at most
+// SourceFormats::ValuesPerLine values.
 QByteArray write(const SourceFormats::Data &data, const QString &dialect);
 
 } // namespace AssemblerDialects

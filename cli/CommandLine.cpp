@@ -32,7 +32,7 @@ Commands:
       scales (0 < PERCENT <= 200), written as BMP or PNG by OUT's extension.
       With several maps OUT is a folder and each picture is named after its
       map.
-  export MAP... --format csv|tmx|tmj|asm|c|bin [-o OUT] [--data DATA] [layout options]
+  export MAP... --format csv|tmx|tmj|asm|c|bin [-o OUT] [layout options]
       The map's cells as CSV, as a Tiled map (TMX or JSON) with its tile
       sheet as a PNG picture beside it, as assembler data (--dialect,
       default ca65), as C (a .c file of const arrays and a .h file beside it

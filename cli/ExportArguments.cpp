@@ -62,8 +62,8 @@ Outcome<ExportOptions> read(const Given &given)
         return Failure::usage(QStringLiteral("--data takes %1, not '%2'")
                                   .arg(Formats::dataNames(), given.data));
     if (kind != Formats::dataKind(QString()) && !format.takes(Formats::Option::GameData))
-        return Failure::usage(QStringLiteral("--data %1 belongs to --format asm, c and bin")
-                                  .arg(kind->name));
+        return Failure::usage(QStringLiteral("--data %1 belongs to --format %2")
+                                  .arg(kind->name, Formats::gameDataNames()));
     if (const QStringList others = notTaken(given, *kind); !others.isEmpty())
         return Failure::usage(QStringLiteral("%1 %2 not apply to --data %3")
                                   .arg(others.join(QStringLiteral(" and ")),

@@ -49,8 +49,7 @@ QString gridSummary(const Source &source, const MapLayout::Blocks &laid, const G
 {
     const ExportOptions &options = source.options;
     QStringList parts;
-    parts.append(
-        QStringLiteral("%1 x %2 tiles").arg(source.cells.width).arg(source.cells.height));
+    parts.append(QStringLiteral("%1 x %2 tiles").arg(source.cells.width).arg(source.cells.height));
     if (options.region)
         parts.last() += regionText(options);
     parts.append(words.each);
@@ -171,8 +170,8 @@ Outcome<Laid> cellAttributes(const Source &source)
 Outcome<Laid> objects(const Source &source)
 {
     const ExportOptions &options = source.options;
-    Outcome<ObjectTables::Tables> laidOut = ObjectTables::lay(
-        source.gameData, QSize(source.cells.width, source.cells.height), options);
+    Outcome<ObjectTables::Tables> laidOut =
+        ObjectTables::lay(source.gameData, QSize(source.cells.width, source.cells.height), options);
     if (!laidOut.succeeded())
         return laidOut.failure();
     ObjectTables::Tables &tables = laidOut.value();
@@ -187,8 +186,8 @@ Outcome<Laid> objects(const Source &source)
     if (options.region)
         summary += regionText(options);
     if (options.screens)
-        summary += QStringLiteral(", ") +
-                   screensText(options, tables.tables.size(), tables.screens);
+        summary +=
+            QStringLiteral(", ") + screensText(options, tables.tables.size(), tables.screens);
     summary += QStringLiteral(", a 16-bit count, then each object's x and y in pixels (16-bit), "
                               "kind id and property bytes");
     Laid laid;

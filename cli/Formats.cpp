@@ -223,6 +223,11 @@ QString standardOutputNames()
     return listed(namesOf([](const Format &format) { return format.toStandardOutput; }));
 }
 
+QString gameDataNames()
+{
+    return listed(namesOf([](const Format &format) { return format.takes(Option::GameData); }));
+}
+
 QString importNames()
 {
     return listed(namesOf(isImported));

@@ -157,6 +157,7 @@ const Format &defaultPicture();
 QString pictureNames();
 QString exportNames();
 QString standardOutputNames();
+QString gameDataNames();
 QString importNames();
 // ".csv, .tmx, .tmj or .json".
 QString importExtensions();

@@ -158,6 +158,8 @@ private Q_SLOTS:
 
     void goldenDialects_data();
     void goldenDialects();
+    void goldenGameDataDialects_data();
+    void goldenGameDataDialects();
     void romBankHoldsEachRgbdsBlock_data();
     void romBankHoldsEachRgbdsBlock();
 
@@ -402,6 +404,38 @@ void TestCliExport::goldenDialects()
     const QByteArray expected = TestFiles::readAll(golden);
     QVERIFY2(!expected.isEmpty(), qPrintable(golden));
     QCOMPARE(files.files.at(0).bytes, expected);
+}
+
+void TestCliExport::goldenGameDataDialects_data()
+{
+    QTest::addColumn<QString>("dialect");
+    QTest::addColumn<QString>("data");
+    for (const QString &dialect : {AssemblerDialects::KickAss, AssemblerDialects::Rgbds})
+        for (const QString &data : {Formats::CellAttributesData, Formats::ObjectsData})
+            QTest::addRow("%s, %s", qPrintable(dialect), qPrintable(data)) << dialect << data;
+}
+
+void TestCliExport::goldenGameDataDialects()
+{
+    // The constants and tables of the game data in the dialects no Debian
+    // assembler checks, reviewed against their manuals.
+    QFETCH(QString, dialect);
+    QFETCH(QString, data);
+    ExportOptions options = dataOptions(data);
+    options.dialect = dialect;
+    options.screens = QSize(3, 2);
+    GameData gameData = flagged();
+    gameData.kinds = {CliSupport::coinKind(), CliSupport::startKind()};
+    gameData.objects = {{QPoint(40, 20), 7, {1, 2}}, {QPoint(3, 4), 0, {}}};
+    const Outcome<MapExport::Files> built =
+        MapExport::build(numberedMap(5, 3), QStringLiteral("asm"), options, QStringLiteral("cave"),
+                         QStringLiteral("cave.asm"), gameData);
+    QVERIFY(built.succeeded());
+    const QString golden =
+        QDir(DialectFolder).filePath(QStringLiteral("cave-%1.%2.asm").arg(data, dialect));
+    const QByteArray expected = TestFiles::readAll(golden);
+    QVERIFY2(!expected.isEmpty(), qPrintable(golden));
+    QCOMPARE(built.value().files.at(0).bytes, expected);
 }
 
 void TestCliExport::romBankHoldsEachRgbdsBlock_data()
