@@ -37,7 +37,9 @@ Commands:
       sheet as a PNG picture beside it, as assembler data (--dialect,
       default ca65), as C (a .c file of const arrays and a .h file beside it
       with extern declarations and size macros) or as raw bytes to include
-      as binary.
+      as binary. A Tiled map carries the game data of MAP.gamedata beside
+      the map: flags as boolean tile properties, objects as point objects
+      of an object layer named objects.
       Without -o each file goes beside its map; -o - writes CSV, assembler,
       C (the .c file alone, no header) or bytes to standard output.
       Layout, for every format: --region, --order, --screens (one label or
@@ -59,12 +61,15 @@ Commands:
       and cut them). Their files and labels end in _attributes,
       _cell_attributes or _objects; asm and c give the flags, the kinds' ids
       and record sizes as constants named after the map: level1_solid.
-  import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME]
+  import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME] [--objects NAME]
       A map file from CSV (separated by commas, semicolons or tabs; -1 is
       tile 0) or from a Tiled map (.tmx, .tmj, .json, also .gz): one tile
       layer, chosen by --layer when there are several, whose tiles come
       from one tileset of 16 x 16 tiles. A map 255 or 256 columns wide
-      becomes the whole grid, with a warning.
+      becomes the whole grid, with a warning. A Tiled map's boolean tile
+      properties become the tiles' flags and the objects of one object
+      layer (--objects, default the first) the map's objects, written to
+      MAP's game data file beside it.
   import-picture PICTURE -o MAP --sheet SHEET [--merge]
       A map and its tile sheet (.png or .bmp, 512 x 128) from a PNG or BMP
       picture whose width and height are multiples of 16, at most
@@ -133,6 +138,10 @@ struct Options
                                             "NUMBER counting from 1 (needed for a map of several "
                                             "tile layers)."),
                              QStringLiteral("NAME")};
+    QCommandLineOption objects{QStringLiteral("objects"),
+                               QStringLiteral("import of a Tiled map: read the objects of the "
+                                              "object layer NAME (default: the first)."),
+                               QStringLiteral("NAME")};
     QCommandLineOption jobs{{QStringLiteral("j"), QStringLiteral("jobs")},
                             QStringLiteral("Work on N files at once (default: one per core)."),
                             QStringLiteral("N")};
@@ -181,9 +190,10 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.setApplicationDescription(Description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions({options.output, options.format, options.tiles, options.zoom, options.lenient,
-                       options.layer, options.jobs, options.dialect, options.symbol, options.order,
-                       options.region, options.screens, options.offset, options.wrap, options.rle,
-                       options.data, options.help, options.version});
+                       options.layer, options.objects, options.jobs, options.dialect,
+                       options.symbol, options.order, options.region, options.screens,
+                       options.offset, options.wrap, options.rle, options.data, options.help,
+                       options.version});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("info, render, export, import, import-picture, "
                                                 "tiles or compact."));
@@ -375,6 +385,9 @@ Outcome<Parsed> parse(const QStringList &arguments)
     if (!importing && parser.isSet(options.layer))
         return usageError(QStringLiteral("--layer belongs to import"));
     request.layer = parser.value(options.layer);
+    if (!importing && parser.isSet(options.objects))
+        return usageError(QStringLiteral("--objects belongs to import"));
+    request.objects = parser.value(options.objects);
     for (const QCommandLineOption *layout :
          {&options.dialect, &options.symbol, &options.order, &options.region, &options.screens,
           &options.offset, &options.wrap, &options.rle, &options.data})
@@ -421,12 +434,12 @@ Outcome<Parsed> parse(const QStringList &arguments)
         !chosen.succeeded())
         return chosen.failure();
     if (exporting) {
-        const Outcome<ExportOptions> layout = ExportArguments::read(
-            {request.format, toStandardOutput, parser.value(options.dialect),
-             parser.value(options.symbol), parser.value(options.order),
-             parser.value(options.region), parser.value(options.screens),
-             parser.value(options.offset), parser.value(options.data), parser.isSet(options.wrap),
-             parser.isSet(options.rle)});
+        const Outcome<ExportOptions> layout =
+            ExportArguments::read({request.format, toStandardOutput, parser.value(options.dialect),
+                                   parser.value(options.symbol), parser.value(options.order),
+                                   parser.value(options.region), parser.value(options.screens),
+                                   parser.value(options.offset), parser.value(options.data),
+                                   parser.isSet(options.wrap), parser.isSet(options.rle)});
         if (!layout.succeeded())
             return layout.failure();
         request.exportOptions = layout.value();

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/GameDataBeside.h"
 #include "cli/Inflate.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
@@ -87,8 +88,9 @@ QString gameDataLines(const QString &name, const LoadedMap &map)
     if (data.isEmpty())
         return {};
     const QRect shown(QPoint(0, 0), QSize(map.width(), map.height()) * Tiles::TileSize);
-    const auto hidden = std::count_if(data.objects.begin(), data.objects.end(),
-                                      [&](const MapObject &o) { return !shown.contains(o.position); });
+    const auto hidden =
+        std::count_if(data.objects.begin(), data.objects.end(),
+                      [&](const MapObject &o) { return !shown.contains(o.position); });
     QString text = name + QStringLiteral(": game data: %1 tiles with flags; %2 objects")
                               .arg(data.flaggedTileCount())
                               .arg(data.objects.size());
@@ -98,10 +100,8 @@ QString gameDataLines(const QString &name, const LoadedMap &map)
     for (const ObjectKind &kind : data.kinds) {
         const auto count = std::count_if(data.objects.begin(), data.objects.end(),
                                          [&](const MapObject &o) { return o.kind == kind.id; });
-        text += name + QStringLiteral(": kind %1 %2: %3 objects\n")
-                           .arg(kind.id)
-                           .arg(kind.name)
-                           .arg(count);
+        text += name +
+                QStringLiteral(": kind %1 %2: %3 objects\n").arg(kind.id).arg(kind.name).arg(count);
     }
     return text;
 }
@@ -130,8 +130,8 @@ Report info(LoadedMap &map, const Shared &shared, const QString &input)
             .arg(used.count())
             .arg(map.fileSize())
             .arg(loadingNote(map));
-    return Output{(line + QLatin1Char('\n') + gameDataLines(InputFile::nameOf(input), map)).toUtf8(),
-                  {}};
+    return Output{
+        (line + QLatin1Char('\n') + gameDataLines(InputFile::nameOf(input), map)).toUtf8(), {}};
 }
 
 Report render(LoadedMap &map, const Shared &shared, const QString &input, const QString &output)
@@ -165,6 +165,27 @@ Report writeFile(const Shared &shared, const QString &output, const QByteArray &
     return {};
 }
 
+// The map file and its game data beside it, both or neither
+// (GameDataBeside::contents).
+Report writeWithGameData(const Shared &shared, const QString &output, const QByteArray &mapBytes,
+                         const GameData &data)
+{
+    std::vector<AtomicFile::Content> contents = GameDataBeside::contents(output, data);
+    if (contents.empty())
+        return writeFile(shared, output, mapBytes);
+    contents.emplace_back(output, mapBytes);
+    QStringList paths;
+    for (const AtomicFile::Content &content : contents)
+        paths.append(content.path);
+    if (const Outcome<> allowed = shared.inputs.allowWrites(paths); !allowed.succeeded())
+        return allowed.failure();
+    if (const Outcome<> folder = OutputPaths::makeFolderFor(output); !folder.succeeded())
+        return folder.failure();
+    if (const FileResult written = AtomicFile::writeAll(contents); !written.succeeded())
+        return cannotWrite(written.fileName(), written.reason());
+    return {};
+}
+
 // The files of one export, and the tile sheet beside them for a format that
 // writes it. Standard output takes the one file of its export; files on
 // disk are written as one set, so a failure leaves none of them changed.
@@ -172,9 +193,10 @@ Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::
                    const QString &input, const QString &output)
 {
     Output result;
-    if (!files.warning.isEmpty())
-        result.warnings.append(
-            QStringLiteral("%1: warning: %2").arg(InputFile::nameOf(input), files.warning));
+    for (const QString &warning : {files.warning, files.gameDataWarning})
+        if (!warning.isEmpty())
+            result.warnings.append(
+                QStringLiteral("%1: warning: %2").arg(InputFile::nameOf(input), warning));
     std::vector<AtomicFile::Content> contents;
     for (const MapExport::File &file : files.files) {
         if (file.path == CommandLine::StandardOutput)
@@ -226,13 +248,23 @@ Report importMap(const Shared &shared, const QString &input, const QString &outp
         if (!text.succeeded())
             return text.failure().in(name);
     }
-    const Outcome<MapCells> cells = CommandLine::importFormatOf(shared.request.format, input)
-                                        ->read(text.value(), shared.request.layer);
-    if (!cells.succeeded())
-        return cells.failure().in(name);
-    Report report = writeFile(shared, output, LoadedMap::fileFor(cells.value()));
-    if (report.succeeded())
-        report.value().warnings = sizeWarnings(name, cells.value());
+    const Outcome<ImportedMap> imported =
+        CommandLine::importFormatOf(shared.request.format, input)
+            ->read(text.value(), {shared.request.layer, shared.request.objects});
+    if (!imported.succeeded())
+        return imported.failure().in(name);
+    const ImportedMap &read = imported.value();
+    const QByteArray mapBytes = LoadedMap::fileFor(read.cells);
+    // Standard input and output carry cells only.
+    const bool withData =
+        read.gameData && input != InputFile::StandardInput && output != CommandLine::StandardOutput;
+    Report report = withData ? writeWithGameData(shared, output, mapBytes, *read.gameData)
+                             : writeFile(shared, output, mapBytes);
+    if (report.succeeded()) {
+        for (const QString &warning : read.warnings)
+            report.value().warnings.append(QStringLiteral("%1: warning: %2").arg(name, warning));
+        report.value().warnings += sizeWarnings(name, read.cells);
+    }
     return report;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/CsvFormat.h"
 #include "cli/Formats.h"
 #include "cli/SourceFormats.h"
+#include "cli/TiledGameData.h"
 #include "cli/TmjFormat.h"
 #include "cli/TmxFormat.h"
 
@@ -26,8 +27,8 @@ QString numbered(const QString &output, std::size_t index)
                                QLatin1Char('.') + info.suffix());
 }
 
-// Each block written by write(block, name) to a file of its own with
-// screens, else the one block to the output.
+// Each block written by write(block, name, index) to a file of its own
+// with screens, else the one block to the output.
 template <typename Write> Written eachScreen(const MapExport::Job &job, const Write &write)
 {
     const bool several = job.options.screens.has_value();
@@ -36,7 +37,7 @@ template <typename Write> Written eachScreen(const MapExport::Job &job, const Wr
         const QString path = several ? numbered(job.output, i) : job.output;
         const QString name =
             several ? QStringLiteral("%1_%2").arg(job.mapName).arg(i) : job.mapName;
-        files.push_back({path, write(job.laid.blocks[i], name)});
+        files.push_back({path, write(job.laid.blocks[i], name, i)});
     }
     return files;
 }
@@ -44,6 +45,34 @@ template <typename Write> Written eachScreen(const MapExport::Job &job, const Wr
 QString sheetName(const MapExport::Job &job)
 {
     return QFileInfo(MapExport::besideOutput(job.output, Formats::SheetSuffix)).fileName();
+}
+
+// The cells of the map that block index holds, unturned, without the
+// padding of the last screens.
+QRect blockArea(const MapExport::Job &job, std::size_t index)
+{
+    const QRect whole(0, 0, job.cells.width, job.cells.height);
+    const QRect cut = job.options.region.value_or(whole);
+    if (!job.options.screens)
+        return cut;
+    const QSize screen = *job.options.screens;
+    const int across = job.laid.screens.width();
+    const QPoint corner(int(index) % across * screen.width(),
+                        int(index) / across * screen.height());
+    return QRect(cut.topLeft() + corner, screen).intersected(cut);
+}
+
+// Each block's game data for a Tiled map, or none without game data.
+std::vector<std::optional<TiledGameData::Layers>> tiledGameData(const MapExport::Job &job)
+{
+    std::vector<std::optional<TiledGameData::Layers>> layers(job.laid.blocks.size());
+    if (job.gameData.isEmpty())
+        return layers;
+    const bool turned = job.options.order == ExportOptions::Order::Columns;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        layers[i] = TiledGameData::forTiled(job.gameData, QSize(job.cells.width, job.cells.height),
+                                            blockArea(job, i), turned);
+    return layers;
 }
 
 // Two things of one name would not assemble or compile.
@@ -61,23 +90,26 @@ std::optional<Failure> nameProblem(const SourceFormats::Data &data)
 
 Written csv(const MapExport::Job &job)
 {
-    return eachScreen(
-        job, [](const MapCells &block, const QString &) { return CsvFormat::write(block); });
+    return eachScreen(job, [](const MapCells &block, const QString &, std::size_t) {
+        return CsvFormat::write(block);
+    });
 }
 
 Written tmx(const MapExport::Job &job)
 {
     const QString sheet = sheetName(job);
-    return eachScreen(job, [&](const MapCells &block, const QString &name) {
-        return TmxFormat::write(block, name, sheet);
+    const auto gameData = tiledGameData(job);
+    return eachScreen(job, [&](const MapCells &block, const QString &name, std::size_t i) {
+        return TmxFormat::write(block, name, sheet, gameData[i] ? &*gameData[i] : nullptr);
     });
 }
 
 Written tmj(const MapExport::Job &job)
 {
     const QString sheet = sheetName(job);
-    return eachScreen(job, [&](const MapCells &block, const QString &name) {
-        return TmjFormat::write(block, name, sheet);
+    const auto gameData = tiledGameData(job);
+    return eachScreen(job, [&](const MapCells &block, const QString &name, std::size_t i) {
+        return TmjFormat::write(block, name, sheet, gameData[i] ? &*gameData[i] : nullptr);
     });
 }
 

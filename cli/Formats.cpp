@@ -31,9 +31,12 @@ FileResult drawPng(const Surface &canvas, float zoom, const QString &path)
                           MapPicture::bands(canvas, zoom), path);
 }
 
-Outcome<MapCells> readCsv(const QByteArray &text, const QString &)
+Outcome<ImportedMap> readCsv(const QByteArray &text, const ImportChoice &)
 {
-    return CsvFormat::read(text);
+    Outcome<MapCells> cells = CsvFormat::read(text);
+    if (!cells.succeeded())
+        return cells.failure();
+    return ImportedMap{std::move(cells.value()), std::nullopt, {}};
 }
 
 std::vector<Format> table()
@@ -49,15 +52,17 @@ std::vector<Format> table()
          .toStandardOutput = true},
         {.name = Tmx,
          .write = ExportWriters::tmx,
-         .read = TmxFormat::read,
+         .read = TmxFormat::readMap,
          .sideFiles = tiledSheet,
-         .screenFiles = true},
+         .screenFiles = true,
+         .carriesGameData = true},
         {.name = Tmj,
          .alsoRead = {JsonSuffix},
          .write = ExportWriters::tmj,
-         .read = TmjFormat::read,
+         .read = TmjFormat::readMap,
          .sideFiles = tiledSheet,
-         .screenFiles = true},
+         .screenFiles = true,
+         .carriesGameData = true},
         {.name = Asm,
          .write = ExportWriters::assembler,
          .options = Option::Dialect | Option::Symbol | Option::Rle | Option::GameData,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/Failure.h"
+#include "cli/ImportedMap.h"
 #include "cli/MapCells.h"
 #include "cli/MapExport.h"
 #include "core/files/FileResult.h"
@@ -77,9 +78,9 @@ struct SideFile
 
 // The map's picture at a zoom percentage, written to path.
 using PictureWriter = FileResult (*)(const Surface &canvas, float zoom, const QString &path);
-// A map's cells from a file's text, and for a file of several tile layers
-// the one chosen (empty: the only one).
-using MapReader = Outcome<MapCells> (*)(const QByteArray &text, const QString &layer);
+// A map's cells from a file's text, and its game data where the format
+// carries any; for a file of several layers the ones chosen.
+using MapReader = Outcome<ImportedMap> (*)(const QByteArray &text, const ImportChoice &choice);
 // The files of an export (not the tile sheet), or a failure that names no
 // file.
 using MapWriter = Outcome<std::vector<MapExport::File>> (*)(const MapExport::Job &job);
@@ -101,6 +102,9 @@ struct Format
     bool screenFiles = false;
     // Written to standard output by -o -.
     bool toStandardOutput = false;
+    // Writes the map's game data (from the file beside the map) with its
+    // cells, and import reads it back.
+    bool carriesGameData = false;
 
     bool takes(Option option) const { return options.testFlag(option); }
     // Writes the tile sheet beside the output, so the sheet is needed.

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Formats.h"
 #include "cli/SymbolNames.h"
+#include "cli/TiledGameData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,11 @@ Outcome<Files> build(const MapCells &cells, const QString &format, const ExportO
         writer.write({cells, data.grid, options, mapName, output, data.data, gameData});
     if (!written.succeeded())
         return written.failure();
-    return Files{std::move(written.value()), data.warning};
+    Files files{std::move(written.value()), data.warning, {}};
+    if (writer.carriesGameData)
+        files.gameDataWarning =
+            TiledGameData::hiddenWarning(gameData, QSize(cells.width, cells.height));
+    return files;
 }
 
 } // namespace MapExport

@@ -31,8 +31,10 @@ struct File
 struct Files
 {
     std::vector<File> files;
-    // Said on standard error while the export still succeeds.
+    // Said on standard error while the export still succeeds: about the
+    // data and its layout, and about the game data a Tiled map carries.
     QString warning;
+    QString gameDataWarning;
 };
 
 // What an export is made from: the map's cells and its game data (of the

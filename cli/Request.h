@@ -27,6 +27,9 @@ struct Request
     // import: the tile layer to read, by name or number; empty for the only
     // one.
     QString layer;
+    // import: the object layer to read game data's objects from; empty for
+    // the first.
+    QString objects;
     float zoom = 100.0f;
     // Read maps of any size as the editor does, instead of refusing them.
     bool lenient = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/TiledMap.h"
 
+#include "cli/TiledGameData.h"
 #include "core/render/TileGeometry.h"
 
 #include <QStringList>
@@ -72,7 +73,8 @@ QString nameOf(const TiledMap::Tileset &tileset)
 
 } // namespace
 
-Outcome<MapCells> cells(const TiledMap &map, const QString &layerChoice)
+Outcome<MapCells> cells(const TiledMap &map, const QString &layerChoice,
+                        const TiledMap::Tileset **usedTileset)
 {
     const Outcome<const TiledMap::Layer *> chosen = chosenLayer(map, layerChoice);
     if (!chosen.succeeded())
@@ -131,7 +133,22 @@ Outcome<MapCells> cells(const TiledMap &map, const QString &layerChoice)
                                        number(Tiles::TileCount - 1)));
         result.cells.push_back(static_cast<std::uint8_t>(tile));
     }
+    if (usedTileset)
+        *usedTileset = used || map.tilesets.size() != 1 ? used : &map.tilesets.front();
     return result;
+}
+
+Outcome<ImportedMap> imported(const TiledMap &map, const ImportChoice &choice)
+{
+    const TiledMap::Tileset *tileset = nullptr;
+    Outcome<MapCells> read = cells(map, choice.layer, &tileset);
+    if (!read.succeeded())
+        return read.failure();
+    Outcome<TiledGameData::Read> data = TiledGameData::fromTiled(map, tileset, choice.objects);
+    if (!data.succeeded())
+        return data.failure();
+    return ImportedMap{std::move(read.value()), std::move(data.value().data),
+                       std::move(data.value().warnings)};
 }
 
 } // namespace TiledLayers

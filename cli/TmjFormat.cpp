@@ -2,6 +2,7 @@
 #include "cli/TmjFormat.h"
 
 #include "cli/TiledData.h"
+#include "cli/TiledGameData.h"
 #include "cli/TiledMap.h"
 #include "core/files/ValueTexts.h"
 #include "core/render/TileGeometry.h"
@@ -15,6 +16,8 @@ namespace TmjFormat {
 namespace {
 
 const QString TiledVersion = QStringLiteral("1.8");
+constexpr int TileLayerId = 1;
+constexpr int ObjectLayerId = 2;
 // The layer's data as written before its ids are put in.
 constexpr QByteArrayView EmptyDataMember = "\"data\":[]";
 
@@ -37,6 +40,86 @@ std::optional<qint64> integer(const QJsonObject &object, const QString &key, qin
     return static_cast<qint64>(number);
 }
 
+// A property's value as text, as TMX holds it.
+QString valueText(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? TiledGameData::True : QStringLiteral("false");
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        return number == std::floor(number) && std::abs(number) < 1e15
+                   ? QString::number(static_cast<qint64>(number))
+                   : QString::number(number, 'g', 17);
+    }
+    return value.toString();
+}
+
+TiledMap::Properties propertiesOf(const QJsonObject &owner)
+{
+    TiledMap::Properties properties;
+    for (const QJsonValue &value : owner.value(QStringLiteral("properties")).toArray()) {
+        const QJsonObject property = value.toObject();
+        QString type = property.value(QStringLiteral("type")).toString();
+        if (type.isEmpty())
+            type = TiledGameData::StringType;
+        properties.push_back({property.value(QStringLiteral("name")).toString(), type,
+                              valueText(property.value(QStringLiteral("value")))});
+    }
+    return properties;
+}
+
+QJsonArray propertiesArray(const TiledMap::Properties &properties)
+{
+    QJsonArray array;
+    for (const TiledMap::Property &property : properties) {
+        QJsonValue value = property.value;
+        if (property.type == TiledGameData::BoolType)
+            value = property.value == TiledGameData::True;
+        else if (property.type == TiledGameData::IntType)
+            value = property.value.toInt();
+        array.append(QJsonObject{{QStringLiteral("name"), property.name},
+                                 {QStringLiteral("type"), property.type},
+                                 {QStringLiteral("value"), value}});
+    }
+    return array;
+}
+
+TiledMap::Object objectOf(const QJsonObject &object)
+{
+    using Shape = TiledMap::Object::Shape;
+    TiledMap::Object result;
+    result.id = object.value(QStringLiteral("id")).toInt();
+    result.name = object.value(QStringLiteral("name")).toString();
+    result.type = object.value(QStringLiteral("type")).toString();
+    if (result.type.isEmpty())
+        result.type = object.value(QStringLiteral("class")).toString();
+    result.x = object.value(QStringLiteral("x")).toDouble();
+    result.y = object.value(QStringLiteral("y")).toDouble();
+    result.height = object.value(QStringLiteral("height")).toDouble();
+    result.properties = propertiesOf(object);
+    if (object.value(QStringLiteral("point")).toBool())
+        result.shape = Shape::Point;
+    else if (object.value(QStringLiteral("ellipse")).toBool())
+        result.shape = Shape::Ellipse;
+    else if (object.contains(QStringLiteral("text")))
+        result.shape = Shape::Text;
+    else if (object.contains(QStringLiteral("gid")))
+        result.shape = Shape::Tile;
+    for (const QString &key : {QStringLiteral("polygon"), QStringLiteral("polyline")}) {
+        if (!object.contains(key))
+            continue;
+        result.shape = key == QStringLiteral("polygon") ? Shape::Polygon : Shape::Polyline;
+        const QJsonArray points = object.value(key).toArray();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const double x = points.at(i).toObject().value(QStringLiteral("x")).toDouble();
+            const double y = points.at(i).toObject().value(QStringLiteral("y")).toDouble();
+            result.left = i == 0 ? x : std::min(result.left, x);
+            result.top = i == 0 ? y : std::min(result.top, y);
+        }
+    }
+    return result;
+}
+
 class Reader
 {
 public:
@@ -46,9 +129,18 @@ private:
     Outcome<> readMapMembers(const QJsonObject &root);
     Outcome<> readLayers(const QJsonArray &layers, const QString &path);
     Outcome<> readTileLayer(const QJsonObject &layer, const QString &path);
+    void readObjectLayer(const QJsonObject &layer);
 
     TiledMap m_map;
 };
+
+void Reader::readObjectLayer(const QJsonObject &layer)
+{
+    TiledMap::ObjectLayer objects{layer.value(QStringLiteral("name")).toString(), {}};
+    for (const QJsonValue &object : layer.value(QStringLiteral("objects")).toArray())
+        objects.objects.push_back(objectOf(object.toObject()));
+    m_map.objectLayers.push_back(std::move(objects));
+}
 
 Outcome<> Reader::readMapMembers(const QJsonObject &root)
 {
@@ -144,6 +236,8 @@ Outcome<> Reader::readLayers(const QJsonArray &layers, const QString &path)
         Outcome<> read;
         if (type == QStringLiteral("tilelayer"))
             read = readTileLayer(layer, layerPath);
+        else if (type == QStringLiteral("objectgroup"))
+            readObjectLayer(layer);
         else if (type == QStringLiteral("group"))
             read = readLayers(layer.value(QStringLiteral("layers")).toArray(),
                               layerPath + QStringLiteral(".layers"));
@@ -161,6 +255,7 @@ Outcome<TiledMap> Reader::read(const QJsonObject &root)
                        QStringLiteral("\"%1\": the file is not a Tiled map").arg(type));
     if (const Outcome<> members = readMapMembers(root); !members.succeeded())
         return members.failure();
+    m_map.properties = propertiesOf(root);
     const QJsonArray tilesets = root.value(QStringLiteral("tilesets")).toArray();
     for (const QJsonValue &value : tilesets) {
         const QJsonObject object = value.toObject();
@@ -176,6 +271,9 @@ Outcome<TiledMap> Reader::read(const QJsonObject &root)
             int(integer(object, QStringLiteral("tileheight"), 0, 1 << 20).value_or(0));
         tileset.tileCount =
             int(integer(object, QStringLiteral("tilecount"), 0, 0x0fffffff).value_or(0));
+        for (const QJsonValue &tile : object.value(QStringLiteral("tiles")).toArray())
+            tileset.tiles.push_back({tile.toObject().value(QStringLiteral("id")).toInt(),
+                                     propertiesOf(tile.toObject())});
         m_map.tilesets.push_back(tileset);
     }
     if (const Outcome<> layers =
@@ -197,11 +295,62 @@ QByteArray idArray(const MapCells &map)
     return text;
 }
 
+Outcome<TiledMap> parsed(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Failure::saying(QStringLiteral("not valid JSON at byte %1: %2")
+                                   .arg(error.offset)
+                                   .arg(error.errorString()));
+    if (!document.isObject())
+        return Failure::saying(QStringLiteral("the file holds no JSON object, not a Tiled map"));
+    return Reader().read(document.object());
+}
+
+QJsonArray tilesArray(const std::vector<TiledMap::TileProperties> &tiles)
+{
+    QJsonArray array;
+    for (const TiledMap::TileProperties &tile : tiles)
+        array.append(QJsonObject{{QStringLiteral("id"), tile.tile},
+                                 {QStringLiteral("properties"), propertiesArray(tile.properties)}});
+    return array;
+}
+
+QJsonObject objectLayer(const std::vector<TiledMap::Object> &objects)
+{
+    QJsonArray array;
+    for (const TiledMap::Object &object : objects) {
+        QJsonObject written{
+            {QStringLiteral("id"), object.id},     {QStringLiteral("name"), QString()},
+            {QStringLiteral("type"), object.type}, {QStringLiteral("point"), true},
+            {QStringLiteral("x"), object.x},       {QStringLiteral("y"), object.y},
+            {QStringLiteral("width"), 0},          {QStringLiteral("height"), 0},
+            {QStringLiteral("rotation"), 0},       {QStringLiteral("visible"), true},
+        };
+        if (!object.properties.empty())
+            written.insert(QStringLiteral("properties"), propertiesArray(object.properties));
+        array.append(written);
+    }
+    return {
+        {QStringLiteral("id"), ObjectLayerId},
+        {QStringLiteral("name"), TiledGameData::ObjectLayerName},
+        {QStringLiteral("type"), QStringLiteral("objectgroup")},
+        {QStringLiteral("draworder"), QStringLiteral("index")},
+        {QStringLiteral("x"), 0},
+        {QStringLiteral("y"), 0},
+        {QStringLiteral("opacity"), 1},
+        {QStringLiteral("visible"), true},
+        {QStringLiteral("objects"), array},
+    };
+}
+
 } // namespace
 
-QByteArray write(const MapCells &map, const QString &name, const QString &sheetImage)
+QByteArray write(const MapCells &map, const QString &name, const QString &sheetImage,
+                 const TiledGameData::Layers *gameData)
 {
-    const QJsonObject tileset{
+    QJsonObject tileset{
         {QStringLiteral("firstgid"), 1},
         {QStringLiteral("name"), name},
         {QStringLiteral("image"), sheetImage},
@@ -214,8 +363,10 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
         {QStringLiteral("margin"), 0},
         {QStringLiteral("spacing"), 0},
     };
+    if (gameData && !gameData->tiles.empty())
+        tileset.insert(QStringLiteral("tiles"), tilesArray(gameData->tiles));
     const QJsonObject layer{
-        {QStringLiteral("id"), 1},
+        {QStringLiteral("id"), TileLayerId},
         {QStringLiteral("name"), name},
         {QStringLiteral("type"), QStringLiteral("tilelayer")},
         {QStringLiteral("width"), map.width},
@@ -226,7 +377,10 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
         {QStringLiteral("visible"), true},
         {QStringLiteral("data"), QJsonArray()},
     };
-    const QJsonObject root{
+    QJsonArray layers{layer};
+    if (gameData)
+        layers.append(objectLayer(gameData->objects));
+    QJsonObject root{
         {QStringLiteral("type"), QStringLiteral("map")},
         {QStringLiteral("version"), TiledVersion},
         {QStringLiteral("orientation"), QStringLiteral("orthogonal")},
@@ -236,11 +390,13 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
         {QStringLiteral("tilewidth"), Tiles::TileSize},
         {QStringLiteral("tileheight"), Tiles::TileSize},
         {QStringLiteral("infinite"), false},
-        {QStringLiteral("nextlayerid"), 2},
-        {QStringLiteral("nextobjectid"), 1},
+        {QStringLiteral("nextlayerid"), int(layers.size()) + 1},
+        {QStringLiteral("nextobjectid"), gameData ? int(gameData->objects.size()) + 1 : 1},
         {QStringLiteral("tilesets"), QJsonArray{tileset}},
-        {QStringLiteral("layers"), QJsonArray{layer}},
+        {QStringLiteral("layers"), layers},
     };
+    if (gameData)
+        root.insert(QStringLiteral("properties"), propertiesArray(gameData->mapProperties));
     // The layer's ids go where its empty array stands. Compact JSON sorts
     // members: none before "layers" holds a name, and "data" is the layer's
     // first, so the first match is that array whatever the names hold.
@@ -252,18 +408,18 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
 
 Outcome<MapCells> read(const QByteArray &text, const QString &layer)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        return Failure::saying(QStringLiteral("not valid JSON at byte %1: %2")
-                                   .arg(error.offset)
-                                   .arg(error.errorString()));
-    if (!document.isObject())
-        return Failure::saying(QStringLiteral("the file holds no JSON object, not a Tiled map"));
-    const Outcome<TiledMap> map = Reader().read(document.object());
+    const Outcome<TiledMap> map = parsed(text);
     if (!map.succeeded())
         return map.failure();
     return TiledLayers::cells(map.value(), layer);
+}
+
+Outcome<ImportedMap> readMap(const QByteArray &text, const ImportChoice &choice)
+{
+    const Outcome<TiledMap> map = parsed(text);
+    if (!map.succeeded())
+        return map.failure();
+    return TiledLayers::imported(map.value(), choice);
 }
 
 } // namespace TmjFormat

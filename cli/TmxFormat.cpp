@@ -3,6 +3,7 @@
 
 #include "cli/TileNumbers.h"
 #include "cli/TiledData.h"
+#include "cli/TiledGameData.h"
 #include "cli/TiledMap.h"
 #include "core/files/ValueTexts.h"
 #include "core/render/TileGeometry.h"
@@ -17,12 +18,69 @@ namespace TmxFormat {
 namespace {
 
 const QString TmxVersion = QStringLiteral("1.8");
+// The ids of the layers written: the tiles, then the objects.
+constexpr int TileLayerId = 1;
+constexpr int ObjectLayerId = 2;
 // The layer's data element as written, up to its text.
 constexpr QByteArrayView DataStart = "<data encoding=\"csv\">";
 
 QString number(int value)
 {
     return QString::number(value);
+}
+
+// Properties as Tiled writes them: a value of several lines as the
+// element's text, and no type for a string.
+void writeProperties(QXmlStreamWriter &xml, const TiledMap::Properties &properties)
+{
+    if (properties.empty())
+        return;
+    xml.writeStartElement(QStringLiteral("properties"));
+    for (const TiledMap::Property &property : properties) {
+        const bool lines = property.value.contains(QLatin1Char('\n'));
+        if (lines)
+            xml.writeStartElement(QStringLiteral("property"));
+        else
+            xml.writeEmptyElement(QStringLiteral("property"));
+        xml.writeAttribute(QStringLiteral("name"), property.name);
+        if (property.type != TiledGameData::StringType)
+            xml.writeAttribute(QStringLiteral("type"), property.type);
+        if (lines) {
+            xml.writeCharacters(property.value);
+            xml.writeEndElement();
+        } else {
+            xml.writeAttribute(QStringLiteral("value"), property.value);
+        }
+    }
+    xml.writeEndElement();
+}
+
+void writeTiles(QXmlStreamWriter &xml, const std::vector<TiledMap::TileProperties> &tiles)
+{
+    for (const TiledMap::TileProperties &tile : tiles) {
+        xml.writeStartElement(QStringLiteral("tile"));
+        xml.writeAttribute(QStringLiteral("id"), number(tile.tile));
+        writeProperties(xml, tile.properties);
+        xml.writeEndElement();
+    }
+}
+
+void writeObjectLayer(QXmlStreamWriter &xml, const std::vector<TiledMap::Object> &objects)
+{
+    xml.writeStartElement(QStringLiteral("objectgroup"));
+    xml.writeAttribute(QStringLiteral("id"), number(ObjectLayerId));
+    xml.writeAttribute(QStringLiteral("name"), TiledGameData::ObjectLayerName);
+    for (const TiledMap::Object &object : objects) {
+        xml.writeStartElement(QStringLiteral("object"));
+        xml.writeAttribute(QStringLiteral("id"), number(object.id));
+        xml.writeAttribute(QStringLiteral("type"), object.type);
+        xml.writeAttribute(QStringLiteral("x"), QString::number(object.x));
+        xml.writeAttribute(QStringLiteral("y"), QString::number(object.y));
+        writeProperties(xml, object.properties);
+        xml.writeEmptyElement(QStringLiteral("point"));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
 }
 
 QByteArray layerCsv(const MapCells &map)
@@ -68,6 +126,11 @@ private:
     void readTileset();
     bool readLayer();
     bool readData();
+    void readTile();
+    void readObjectLayer();
+    void readObject();
+    void readShape(QStringView name);
+    void readProperty(const QString &owner);
     bool decodeCsv(const Data &data, std::vector<quint32> *gids);
     bool decodeBase64(const Data &data, std::vector<quint32> *gids);
 
@@ -76,7 +139,19 @@ private:
     TiledMap m_map;
     // Whether the last layer read has its <data> yet.
     bool m_layerHasData = true;
+    // The elements open around the one being read, the map first.
+    QStringList m_open;
 };
+
+// Stands for an element of a known name in a place where it means
+// something else (a tile's collision shapes are no object layer), so its
+// children are not read as those of the known one.
+const QString Other = QStringLiteral("?");
+
+double decimal(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.value(name).toDouble();
+}
 
 bool Reader::fail(const QString &what)
 {
@@ -245,19 +320,56 @@ Outcome<TiledMap> Reader::read()
     if (!readMapElement())
         return m_failure;
     // Every element below the map, layers inside groups included.
+    m_open = {QStringLiteral("map")};
     while (!m_xml.atEnd()) {
-        if (m_xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::EndElement && !m_open.isEmpty())
+            m_open.removeLast();
+        if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringView name = m_xml.name();
+        const QString parent = m_open.isEmpty() ? QString() : m_open.last();
+        QString opened = name.toString();
         bool ok = true;
-        if (name == QStringLiteral("tileset"))
+        if (name == QStringLiteral("tileset")) {
             readTileset();
-        else if (name == QStringLiteral("layer"))
+        } else if (name == QStringLiteral("layer")) {
             ok = readLayer();
-        else if (name == QStringLiteral("data"))
-            ok = readData();
+        } else if (name == QStringLiteral("data")) {
+            // It reads up to its own end.
+            if (!readData())
+                return m_failure;
+            continue;
+        } else if (name == QStringLiteral("tile")) {
+            if (parent == QStringLiteral("tileset"))
+                readTile();
+            else
+                opened = Other;
+        } else if (name == QStringLiteral("objectgroup")) {
+            if (parent == QStringLiteral("map") || parent == QStringLiteral("group"))
+                readObjectLayer();
+            else
+                opened = Other;
+        } else if (name == QStringLiteral("object")) {
+            if (parent == QStringLiteral("objectgroup"))
+                readObject();
+            else
+                opened = Other;
+        } else if (parent == QStringLiteral("object")) {
+            readShape(name);
+        } else if (name == QStringLiteral("property") && parent == QStringLiteral("properties")) {
+            const QString owner = m_open.size() > 1 ? m_open[m_open.size() - 2] : QString();
+            const bool hasText =
+                !m_xml.attributes().hasAttribute(QStringLiteral("value")) &&
+                m_xml.attributes().value(QStringLiteral("type")) != QStringLiteral("class");
+            readProperty(owner);
+            // Reading a multi-line value reads up to the property's end.
+            if (hasText)
+                continue;
+        }
         if (!ok)
             return m_failure;
+        m_open.append(opened);
     }
     if (m_xml.hasError()) {
         fail(QStringLiteral("not well-formed XML: %1").arg(m_xml.errorString()));
@@ -268,6 +380,82 @@ Outcome<TiledMap> Reader::read()
         return m_failure;
     }
     return std::move(m_map);
+}
+
+void Reader::readTile()
+{
+    m_map.tilesets.back().tiles.push_back(
+        {m_xml.attributes().value(QStringLiteral("id")).toInt(), {}});
+}
+
+void Reader::readObjectLayer()
+{
+    m_map.objectLayers.push_back({m_xml.attributes().value(QStringLiteral("name")).toString(), {}});
+}
+
+void Reader::readObject()
+{
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    TiledMap::Object object;
+    object.id = attributes.value(QStringLiteral("id")).toInt();
+    object.name = attributes.value(QStringLiteral("name")).toString();
+    object.type = attributes.value(QStringLiteral("type")).toString();
+    if (object.type.isEmpty())
+        object.type = attributes.value(QStringLiteral("class")).toString();
+    object.x = decimal(attributes, QStringLiteral("x"));
+    object.y = decimal(attributes, QStringLiteral("y"));
+    object.height = decimal(attributes, QStringLiteral("height"));
+    if (attributes.hasAttribute(QStringLiteral("gid")))
+        object.shape = TiledMap::Object::Shape::Tile;
+    m_map.objectLayers.back().objects.push_back(std::move(object));
+}
+
+void Reader::readShape(QStringView name)
+{
+    using Shape = TiledMap::Object::Shape;
+    TiledMap::Object &object = m_map.objectLayers.back().objects.back();
+    if (name == QStringLiteral("point")) {
+        object.shape = Shape::Point;
+    } else if (name == QStringLiteral("ellipse")) {
+        object.shape = Shape::Ellipse;
+    } else if (name == QStringLiteral("text")) {
+        object.shape = Shape::Text;
+    } else if (name == QStringLiteral("polygon") || name == QStringLiteral("polyline")) {
+        object.shape = name == QStringLiteral("polygon") ? Shape::Polygon : Shape::Polyline;
+        const QString points = m_xml.attributes().value(QStringLiteral("points")).toString();
+        bool first = true;
+        for (const QString &point : points.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList xy = point.split(QLatin1Char(','));
+            const double x = xy.value(0).toDouble();
+            const double y = xy.value(1).toDouble();
+            object.left = first ? x : std::min(object.left, x);
+            object.top = first ? y : std::min(object.top, y);
+            first = false;
+        }
+    }
+}
+
+void Reader::readProperty(const QString &owner)
+{
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    TiledMap::Property property;
+    property.name = attributes.value(QStringLiteral("name")).toString();
+    property.type = attributes.value(QStringLiteral("type")).toString();
+    if (property.type.isEmpty())
+        property.type = QStringLiteral("string");
+    if (attributes.hasAttribute(QStringLiteral("value")))
+        property.value = attributes.value(QStringLiteral("value")).toString();
+    else if (property.type != QStringLiteral("class"))
+        property.value = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    TiledMap::Properties *properties = nullptr;
+    if (owner == QStringLiteral("map"))
+        properties = &m_map.properties;
+    else if (owner == QStringLiteral("tile"))
+        properties = &m_map.tilesets.back().tiles.back().properties;
+    else if (owner == QStringLiteral("object"))
+        properties = &m_map.objectLayers.back().objects.back().properties;
+    if (properties)
+        properties->push_back(std::move(property));
 }
 
 bool Reader::decodeCsv(const Data &data, std::vector<quint32> *gids)
@@ -333,7 +521,8 @@ bool Reader::decodeBase64(const Data &data, std::vector<quint32> *gids)
 
 } // namespace
 
-QByteArray write(const MapCells &map, const QString &name, const QString &sheetImage)
+QByteArray write(const MapCells &map, const QString &name, const QString &sheetImage,
+                 const TiledGameData::Layers *gameData)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -350,8 +539,12 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
     xml.writeAttribute(QStringLiteral("tilewidth"), number(TileSize));
     xml.writeAttribute(QStringLiteral("tileheight"), number(TileSize));
     xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
-    xml.writeAttribute(QStringLiteral("nextlayerid"), QStringLiteral("2"));
-    xml.writeAttribute(QStringLiteral("nextobjectid"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("nextlayerid"),
+                       number((gameData ? ObjectLayerId : TileLayerId) + 1));
+    xml.writeAttribute(QStringLiteral("nextobjectid"),
+                       number(gameData ? int(gameData->objects.size()) + 1 : 1));
+    if (gameData)
+        writeProperties(xml, gameData->mapProperties);
 
     xml.writeStartElement(QStringLiteral("tileset"));
     xml.writeAttribute(QStringLiteral("firstgid"), QStringLiteral("1"));
@@ -364,10 +557,12 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
     xml.writeAttribute(QStringLiteral("source"), sheetImage);
     xml.writeAttribute(QStringLiteral("width"), number(Tiles::SheetWidth));
     xml.writeAttribute(QStringLiteral("height"), number(Tiles::SheetHeight));
+    if (gameData)
+        writeTiles(xml, gameData->tiles);
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("layer"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("id"), number(TileLayerId));
     xml.writeAttribute(QStringLiteral("name"), name);
     xml.writeAttribute(QStringLiteral("width"), number(map.width));
     xml.writeAttribute(QStringLiteral("height"), number(map.height));
@@ -379,6 +574,8 @@ QByteArray write(const MapCells &map, const QString &name, const QString &sheetI
     xml.writeCharacters(QStringLiteral("\n"));
     xml.writeEndElement();
     xml.writeEndElement();
+    if (gameData)
+        writeObjectLayer(xml, gameData->objects);
 
     xml.writeEndElement();
     xml.writeEndDocument();
@@ -395,6 +592,14 @@ Outcome<MapCells> read(const QByteArray &text, const QString &layer)
     if (!map.succeeded())
         return map.failure();
     return TiledLayers::cells(map.value(), layer);
+}
+
+Outcome<ImportedMap> readMap(const QByteArray &text, const ImportChoice &choice)
+{
+    const Outcome<TiledMap> map = Reader(text).read();
+    if (!map.succeeded())
+        return map.failure();
+    return TiledLayers::imported(map.value(), choice);
 }
 
 } // namespace TmxFormat

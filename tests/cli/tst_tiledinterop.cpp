@@ -4,6 +4,7 @@
 // own command-line converter (run headless on the offscreen platform) writes
 // TMX files in each layer encoding it offers; tesselwick-cli must import each
 // to the map it came from.
+#include "core/gamedata/GameDataFile.h"
 #include "tests/cli/CliSupport.h"
 #include "tests/support/NumberedSheet.h"
 #include "tests/support/TestFiles.h"
@@ -111,6 +112,35 @@ QByteArray gzipped(const QByteArray &data)
     return out;
 }
 
+// Game data of every sort: renamed and unused flags, flags on the first and
+// last tiles, kinds with and without properties and one without objects,
+// ids out of order, objects placed out of the order of their positions and
+// at the map's last pixel.
+QByteArray levelGameData()
+{
+    GameData data;
+    data.flagNames[2] = QStringLiteral("climb");
+    data.flagNames[6] = QStringLiteral("secret");
+    data.attributes[0] = 0x01;
+    data.attributes[17] = 0x44;
+    data.attributes[255] = 0xff;
+    data.kinds = {
+        {QStringLiteral("coin"),
+         30,
+         QColor(0xe0, 0xc0, 0x20),
+         {{QStringLiteral("value"), 10}, {QStringLiteral("sound"), 2}, {QStringLiteral("a"), 0}}},
+        {QStringLiteral("player"), 0, QColor(0x20, 0x40, 0xe0), {}},
+        {QStringLiteral("spare"), 200, QColor(0x10, 0x10, 0x10), {{QStringLiteral("x"), 1}}},
+    };
+    data.objects = {
+        {{300, 200}, 30, {255, 0, 7}},
+        {{0, 0}, 0, {}},
+        {{17, 5}, 30, {1, 2, 3}},
+        {{639, 399}, 0, {}},
+    };
+    return GameDataFile::encode(data);
+}
+
 } // namespace
 
 class TestTiledInterop : public QObject
@@ -128,6 +158,8 @@ private Q_SLOTS:
     void importIsWhatTiledDraws_data();
     void importIsWhatTiledDraws();
     void tiledJsonRoundTrip();
+    void tiledKeepsGameData_data();
+    void tiledKeepsGameData();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -414,6 +446,52 @@ void TestTiledInterop::tiledJsonRoundTrip()
                path(QStringLiteral("back.map"))});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(TestFiles::readAll(path(QStringLiteral("back.map"))), map);
+}
+
+void TestTiledInterop::tiledKeepsGameData_data()
+{
+    // What we export, and what Tiled writes of it again.
+    QTest::addColumn<QString>("ours");
+    QTest::addColumn<QString>("tiled");
+    // A piece of Tiled's file that shows it wrote the objects itself.
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("tmx, Tiled's tmx") << "tmx"
+                                      << "tmx" << QByteArray("<point/>");
+    QTest::newRow("tmj, Tiled's json") << "tmj"
+                                       << "json" << QByteArray("\"point\":true");
+    QTest::newRow("tmx, Tiled's json") << "tmx"
+                                       << "json" << QByteArray("\"point\":true");
+}
+
+void TestTiledInterop::tiledKeepsGameData()
+{
+    // Every flag and object of a map goes through Tiled and comes back: the
+    // same map file and the same game data file.
+    QFETCH(QString, ours);
+    QFETCH(QString, tiled);
+    QFETCH(QByteArray, written);
+    const QByteArray map = CliSupport::plainMap(40, 25, 62);
+    const QByteArray data = levelGameData();
+    TestFiles::write(path(QStringLiteral("level.map")), map);
+    TestFiles::write(path(QStringLiteral("level.gamedata")), data);
+    const QString exported = path(QStringLiteral("level.") + ours);
+    CliSupport::Run run = cli(
+        {QStringLiteral("export"), path(QStringLiteral("level.map")), QStringLiteral("-f"), ours});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    const QString rewritten = path(QStringLiteral("tiled.") + tiled);
+    run = peer(Tiled, {QStringLiteral("--export-map"), tiled, exported, rewritten});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QByteArray tiledText = TestFiles::readAll(rewritten);
+    QVERIFY(tiledText.contains("tiledversion"));
+    QCOMPARE(tiledText.count(written), 4);
+
+    run = cli({QStringLiteral("import"), rewritten, QStringLiteral("-o"),
+               path(QStringLiteral("back.map"))});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(TestFiles::readAll(path(QStringLiteral("back.map"))), map);
+    QCOMPARE(TestFiles::readAll(path(QStringLiteral("back.gamedata"))), data);
 }
 
 QTEST_GUILESS_MAIN(TestTiledInterop)
