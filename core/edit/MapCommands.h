@@ -29,6 +29,7 @@ class EditorState;
 //   TileBudget::importPicture     a picture cut into a map and its sheet
 //   TileBudget::replaceTile       every map cell of one tile becomes another
 //   TileBudget::compactTiles      used tiles to the front of the sheet
+//   ObjectEdits (ObjectEdits.h)   objects placed, moved, edited, deleted; kinds
 namespace MapCommands {
 
 inline const QString NewMapCreated = QStringLiteral("New map created.");
