@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "ui/main/ObjectMarkers.h"
+
+#include "core/render/TileGeometry.h"
+#include "core/state/EditorState.h"
+#include "core/state/ViewZoom.h"
+#include "ui/main/MapCanvas.h"
+
+#include <QPainter>
+
+namespace {
+
+// Light kinds get a black letter, dark kinds a white one.
+constexpr int LightGrey = 128;
+constexpr int LetterPixels = 10;
+
+QImage drawMarker(const ObjectKind *kind)
+{
+    const QColor colour = kind ? kind->colour : QColor(Qt::gray);
+    QImage image(ObjectMarkers::MarkerSide, ObjectMarkers::MarkerSide, QImage::Format_RGB32);
+    image.fill(ObjectMarkers::Frame);
+    QPainter painter(&image);
+    painter.fillRect(image.rect().adjusted(1, 1, -1, -1), colour);
+    if (kind && !kind->name.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(LetterPixels);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(colour.lightness() >= LightGrey ? Qt::black : Qt::white);
+        painter.drawText(image.rect(), Qt::AlignCenter, kind->name.left(1));
+    }
+    return image;
+}
+
+} // namespace
+
+ObjectMarkers::ObjectMarkers(EditorState &state, MapCanvas &canvas, QObject *parent)
+    : QObject(parent),
+      m_state(state),
+      m_canvas(canvas),
+      m_index(state.gameData),
+      m_count(int(state.gameData.objects().size()))
+{
+    canvas.setMarkers([this](QPainter &painter, const QRect &exposed) { paint(painter, exposed); });
+    connect(&state.gameData, &GameDataModel::changed, this, &ObjectMarkers::follow);
+    connect(&state.map, &MapModel::changed, this, [this](const MapChange &change) {
+        if (change.has(MapChange::Size))
+            m_canvas.update();
+    });
+}
+
+int ObjectMarkers::markerSide() const
+{
+    const int percent = m_canvas.zoom();
+    return (MarkerSide * 100 + percent - 1) / percent;
+}
+
+bool ObjectMarkers::isShown(int index) const
+{
+    const QRect shown = m_state.map.shownCells();
+    const QRect pixels(shown.topLeft() * Tiles::TileSize, shown.size() * Tiles::TileSize);
+    return pixels.contains(m_state.gameData.objects()[std::size_t(index)].position);
+}
+
+std::optional<int> ObjectMarkers::objectAt(QPoint mapPixel) const
+{
+    const std::vector<int> under = m_index.objectsIn(QRect(mapPixel, QSize(1, 1)), markerSide());
+    for (auto index = under.rbegin(); index != under.rend(); ++index)
+        if (isShown(*index))
+            return *index;
+    return std::nullopt;
+}
+
+void ObjectMarkers::select(std::optional<int> index)
+{
+    if (index == m_selected)
+        return;
+    if (m_selected)
+        m_canvas.update(viewRectAt(m_state.gameData.objects()[std::size_t(*m_selected)].position));
+    m_selected = index;
+    if (m_selected)
+        m_canvas.update(viewRectAt(m_state.gameData.objects()[std::size_t(*m_selected)].position));
+}
+
+QRect ObjectMarkers::viewRectAt(QPoint position) const
+{
+    const int percent = m_canvas.zoom();
+    // The selection's frame lies one pixel around the marker.
+    return QRect(ViewZoom::toView(position.x(), percent) - 1,
+                 ViewZoom::toView(position.y(), percent) - 1, MarkerSide + 2, MarkerSide + 2);
+}
+
+void ObjectMarkers::follow(const GameDataChange &change)
+{
+    if (change.has(GameDataChange::Kinds))
+        m_markers.clear();
+    if (change.has(GameDataChange::Objects)) {
+        const int count = int(m_state.gameData.objects().size());
+        followSelection(change.object, count - m_count);
+        m_count = count;
+    }
+    m_canvas.update();
+}
+
+void ObjectMarkers::followSelection(int changed, int added)
+{
+    if (!m_selected)
+        return;
+    if (changed < 0 || (added < 0 && changed == *m_selected))
+        m_selected.reset();
+    else if (changed < *m_selected || (added > 0 && changed == *m_selected))
+        *m_selected += added;
+}
+
+const QImage &ObjectMarkers::marker(std::uint8_t kind) const
+{
+    auto found = m_markers.find(kind);
+    if (found == m_markers.end())
+        found = m_markers.insert(kind, drawMarker(m_state.gameData.data().kind(kind)));
+    return *found;
+}
+
+void ObjectMarkers::paint(QPainter &painter, const QRect &exposed) const
+{
+    const int percent = m_canvas.zoom();
+    const QRect pixels(QPoint(exposed.left() * 100 / percent, exposed.top() * 100 / percent),
+                       QPoint(exposed.right() * 100 / percent, exposed.bottom() * 100 / percent));
+    const auto &objects = m_state.gameData.objects();
+    for (int index : m_index.objectsIn(pixels, markerSide())) {
+        if (isShown(index))
+            draw(painter, objects[std::size_t(index)].kind, objects[std::size_t(index)].position,
+                 index == m_selected);
+    }
+}
+
+void ObjectMarkers::paintMarker(QPainter &painter, int index, QPoint position) const
+{
+    draw(painter, m_state.gameData.objects()[std::size_t(index)].kind, position, true);
+}
+
+void ObjectMarkers::draw(QPainter &painter, std::uint8_t kind, QPoint position,
+                         bool selected) const
+{
+    const int percent = m_canvas.zoom();
+    const QPoint at(ViewZoom::toView(position.x(), percent),
+                    ViewZoom::toView(position.y(), percent));
+    painter.drawImage(at, marker(kind));
+    if (selected) {
+        painter.setPen(SelectedFrame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(at, QSize(MarkerSide, MarkerSide)).adjusted(-1, -1, 0, 0));
+    }
+}
