@@ -6,7 +6,10 @@
 #include "core/state/ViewZoom.h"
 #include "ui/main/MapCanvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <cstring>
 
 namespace {
 
@@ -55,11 +58,15 @@ int ObjectMarkers::markerSide() const
     return (MarkerSide * 100 + percent - 1) / percent;
 }
 
-bool ObjectMarkers::isShown(int index) const
+QRect ObjectMarkers::shownPixels() const
 {
     const QRect shown = m_state.map.shownCells();
-    const QRect pixels(shown.topLeft() * Tiles::TileSize, shown.size() * Tiles::TileSize);
-    return pixels.contains(m_state.gameData.objects()[std::size_t(index)].position);
+    return QRect(shown.topLeft() * Tiles::TileSize, shown.size() * Tiles::TileSize);
+}
+
+bool ObjectMarkers::isShown(int index) const
+{
+    return shownPixels().contains(m_state.gameData.objects()[std::size_t(index)].position);
 }
 
 std::optional<int> ObjectMarkers::objectAt(QPoint mapPixel) const
@@ -120,21 +127,64 @@ const QImage &ObjectMarkers::marker(std::uint8_t kind) const
     return *found;
 }
 
+// The window's picture in memory, where markers are copied row by row,
+// and where the canvas lies in it: a painter that draws elsewhere (a grab,
+// a printer) gets none, and the markers are drawn through it.
+QImage *ObjectMarkers::windowPicture(QPainter &painter, QPoint &offset)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *window = static_cast<QImage *>(device);
+    const QTransform toWindow = painter.deviceTransform();
+    if (window->format() != QImage::Format_RGB32 && window->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (window->devicePixelRatio() != 1.0 || toWindow.type() > QTransform::TxTranslate)
+        return nullptr;
+    offset = QPoint(qRound(toWindow.dx()), qRound(toWindow.dy()));
+    return window;
+}
+
 void ObjectMarkers::paint(QPainter &painter, const QRect &exposed) const
 {
+    QPoint offset;
+    m_window = windowPicture(painter, offset);
+    m_windowOffset = offset;
+    // Once per repaint: asking a picture for its bits may copy it.
+    m_windowBits = m_window ? m_window->bits() : nullptr;
+    m_exposed = exposed;
     const int percent = m_canvas.zoom();
     const QRect pixels(QPoint(exposed.left() * 100 / percent, exposed.top() * 100 / percent),
                        QPoint(exposed.right() * 100 / percent, exposed.bottom() * 100 / percent));
     const auto &objects = m_state.gameData.objects();
+    const QRect shown = shownPixels();
     for (int index : m_index.objectsIn(pixels, markerSide())) {
-        if (isShown(index))
+        if (shown.contains(objects[std::size_t(index)].position))
             draw(painter, objects[std::size_t(index)].kind, objects[std::size_t(index)].position,
                  index == m_selected);
     }
 }
 
+void ObjectMarkers::copyRows(const QImage &image, QPoint at) const
+{
+    // Only inside the exposed part: the canvas reaches beyond what the
+    // viewport shows, and the window's picture holds its other widgets there.
+    const QRect target = QRect(at, image.size()).intersected(m_exposed);
+    if (target.isEmpty())
+        return;
+    const QRect onWindow = target.translated(m_windowOffset).intersected(m_window->rect());
+    const QPoint from = onWindow.topLeft() - m_windowOffset - at;
+    const std::size_t bytes = std::size_t(onWindow.width()) * sizeof(QRgb);
+    for (int row = 0; row < onWindow.height(); ++row)
+        std::memcpy(m_windowBits + (onWindow.top() + row) * m_window->bytesPerLine()
+                        + onWindow.left() * int(sizeof(QRgb)),
+                    image.constScanLine(from.y() + row) + from.x() * int(sizeof(QRgb)), bytes);
+}
+
 void ObjectMarkers::paintMarker(QPainter &painter, int index, QPoint position) const
 {
+    m_window = nullptr;
     draw(painter, m_state.gameData.objects()[std::size_t(index)].kind, position, true);
 }
 
@@ -144,7 +194,11 @@ void ObjectMarkers::draw(QPainter &painter, std::uint8_t kind, QPoint position,
     const int percent = m_canvas.zoom();
     const QPoint at(ViewZoom::toView(position.x(), percent),
                     ViewZoom::toView(position.y(), percent));
-    painter.drawImage(at, marker(kind));
+    const QImage &image = marker(kind);
+    if (m_window && !selected)
+        copyRows(image, at);
+    else
+        painter.drawImage(at, image);
     if (selected) {
         painter.setPen(SelectedFrame);
         painter.setBrush(Qt::NoBrush);

@@ -52,8 +52,12 @@ public:
 
 private:
     void paint(QPainter &painter, const QRect &exposed) const;
+    // The map's own pixels, where objects show.
+    QRect shownPixels() const;
     const QImage &marker(std::uint8_t kind) const;
     void draw(QPainter &painter, std::uint8_t kind, QPoint position, bool selected) const;
+    static QImage *windowPicture(QPainter &painter, QPoint &offset);
+    void copyRows(const QImage &image, QPoint at) const;
     void follow(const GameDataChange &change);
     // The selection after the object at index changed, with added objects
     // more (one placed, -1 removed, 0 changed in place).
@@ -66,4 +70,10 @@ private:
     int m_count;
     // Each kind's marker, drawn once: a repaint only copies them.
     mutable QHash<std::uint8_t, QImage> m_markers;
+    // While a repaint runs: the window's picture markers are copied into,
+    // the canvas's place in it and the part exposed.
+    mutable QImage *m_window = nullptr;
+    mutable uchar *m_windowBits = nullptr;
+    mutable QPoint m_windowOffset;
+    mutable QRect m_exposed;
 };
