@@ -278,8 +278,15 @@ void TestObjectsTool::markersHiddenOutsideTheMap()
 
     MapCommands::applyResize(*m_state, {10, 10});
     QCOMPARE(objects().size(), std::size_t(1));
-    QVERIFY(markerColour(picture(), QPoint(160, 160)) != CoinColour);
+    const auto *markers = m_editor->window.findChild<ObjectMarkers *>();
+    QVERIFY(!markers->isShown(0));
+    QCOMPARE(markers->objectAt(QPoint(161, 161)), std::nullopt);
+    // The canvas shows the map only: the marker's place is off it.
+    QTRY_VERIFY(canvas()->width() <= 160 * zoom() / 100);
     MapCommands::applyResize(*m_state, {20, 20});
+    QVERIFY(markers->isShown(0));
+    QCOMPARE(markers->objectAt(QPoint(161, 161)), std::optional<int>(0));
+    QTRY_VERIFY(canvas()->width() > 160 * zoom() / 100);
     QCOMPARE(markerColour(picture(), QPoint(160, 160)), CoinColour);
 }
 
