@@ -71,10 +71,38 @@ bool deleteObject(EditorState &state, int index)
 
 std::optional<QString> setKinds(EditorState &state, const std::vector<ObjectKind> &kinds)
 {
+    std::vector<std::optional<std::uint8_t>> origins;
+    for (const ObjectKind &kind : kinds)
+        origins.push_back(state.gameData.data().kind(kind.id) ? std::optional(kind.id)
+                                                              : std::nullopt);
+    return setKinds(state, kinds, origins);
+}
+
+std::optional<QString> setKinds(EditorState &state, const std::vector<ObjectKind> &kinds,
+                                const std::vector<std::optional<std::uint8_t>> &origins)
+{
     if (auto problem = GameRules::kindsProblem(kinds))
         return problem;
     const GameData &data = state.gameData.data();
-    std::vector<MapObject> objects = GameRules::objectsForKinds(data.objects, data.kinds, kinds);
+    // The kinds before and their objects under the ids they take now.
+    std::vector<ObjectKind> before;
+    std::vector<MapObject> followed;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (!origins[i] || !data.kind(*origins[i]))
+            continue;
+        ObjectKind kind = *data.kind(*origins[i]);
+        kind.id = kinds[i].id;
+        before.push_back(std::move(kind));
+    }
+    for (const MapObject &object : data.objects) {
+        const auto origin = std::find(origins.begin(), origins.end(), object.kind);
+        if (origin == origins.end())
+            continue;
+        MapObject moved = object;
+        moved.kind = kinds[std::size_t(origin - origins.begin())].id;
+        followed.push_back(std::move(moved));
+    }
+    std::vector<MapObject> objects = GameRules::objectsForKinds(followed, before, kinds);
     if (kinds == data.kinds && objects == data.objects)
         return std::nullopt;
     KindsStep::perform(state, StepNames::EditKinds, kinds, std::move(objects));

@@ -42,6 +42,12 @@ bool deleteObject(EditorState &state, int index);
 // cannot be kept (GameRules::kindsProblem) and changes nothing then.
 std::optional<QString> setKinds(EditorState &state, const std::vector<ObjectKind> &kinds);
 
+// The same for kinds whose ids may have changed: origins[i] is the id
+// kinds[i] had before, or nothing for a new kind. The objects of a kind go
+// with its new id; those of a kind that no origin names are left out.
+std::optional<QString> setKinds(EditorState &state, const std::vector<ObjectKind> &kinds,
+                                const std::vector<std::optional<std::uint8_t>> &origins);
+
 // How many objects are of a kind.
 int objectsOfKind(const EditorState &state, std::uint8_t kind);
 

@@ -238,6 +238,7 @@ void TestMainWindow::menuBarHoldsEveryCommand()
          {"loadTilesAction", "&Load Tiles", "Ctrl+L"},
          {"showTilesAction", "&Show Tiles", "Ctrl+T"},
          {"tileUsageAction", "Tile &Usage", "Ctrl+U"},
+         {"objectKindsAction", "Object &Kinds...", ""},
          {"toolsFillSeparator", "", ""},
          {"fillMapAction", "&Fill Map", "Ctrl+F"},
          {"toolsPreviewSeparator", "", ""},

@@ -5,10 +5,13 @@
 #include "core/preview/MapPicture.h"
 #include "core/state/EditorState.h"
 #include "core/tiles/TileFinding.h"
+#include "ui/dialogs/ObjectKindsWindow.h"
 #include "ui/main/MainWindowConstants.h"
 #include "ui/main/MapViewport.h"
 #include "ui/main/MenuItems.h"
 #include "ui/main/PickerOwner.h"
+#include "ui/main/tools/ObjectsTool.h"
+#include "ui/main/tools/ToolBox.h"
 #include "ui/preview/ImageExport.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/tiles/CellMarks.h"
@@ -45,6 +48,7 @@ void ToolsMenu::fillMenuBar(QMenuBar &bar)
     item("showTilesAction", Texts::ShowTiles, Texts::ShowTilesKeys, &ToolsMenu::showTiles);
     item("tileUsageAction", TileBudgetTexts::TileUsageItem, TileBudgetTexts::TileUsageKeys,
          &ToolsMenu::showTileUsage);
+    item("objectKindsAction", Texts::ObjectKinds, QString(), &ToolsMenu::showObjectKinds);
     MenuItems::addSeparator(tools, "toolsFillSeparator");
     item("fillMapAction", Texts::FillMap, Texts::FillMapKeys, &ToolsMenu::fillMap);
     MenuItems::addSeparator(tools, "toolsPreviewSeparator");
@@ -63,6 +67,19 @@ void ToolsMenu::showTiles()
 {
     m_pickerOwner.show();
     m_pickerOwner.picker().raise();
+}
+
+void ToolsMenu::showObjectKinds()
+{
+    if (!m_objectKinds) {
+        m_objectKinds = new ObjectKindsWindow(m_state, m_host.messageBox, &m_window);
+        m_objectKinds->setWindowFlag(Qt::Tool);
+        ObjectsTool &objects = m_viewport.tools().objects();
+        connect(m_objectKinds, &ObjectKindsWindow::kindChosen, this,
+                [&objects](std::uint8_t id) { objects.chooseKind(id); });
+    }
+    m_objectKinds->show();
+    m_objectKinds->raise();
 }
 
 void ToolsMenu::showTileUsage()

@@ -7,12 +7,13 @@
 
 class EditorState;
 class MapViewport;
+class ObjectKindsWindow;
 class PickerOwner;
 class QMenuBar;
 class QWidget;
 class TileUsageWindow;
 
-// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Fill Map, Map Preview
+// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Object Kinds, Fill Map, Map Preview
 // and Create Bitmap Image. The windows it opens stand over window.
 class ToolsMenu : public QObject
 {
@@ -29,6 +30,7 @@ private:
     void loadTiles();
     void showTiles();
     void showTileUsage();
+    void showObjectKinds();
     void fillMap();
     void preview();
     void createImage();
@@ -40,4 +42,5 @@ private:
     PickerOwner &m_pickerOwner;
     QWidget &m_window;
     TileUsageWindow *m_tileUsage = nullptr;
+    ObjectKindsWindow *m_objectKinds = nullptr;
 };

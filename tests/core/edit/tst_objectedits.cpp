@@ -253,6 +253,25 @@ private Q_SLOTS:
         QCOMPARE(state.history.stack().count(), 0);
     }
 
+    // A kind given another id keeps its objects, which take the new id; a
+    // swap of two ids swaps nothing else.
+    void kindsRenumberedKeepTheirObjects()
+    {
+        EditorState state;
+        prepare(state);
+        ObjectEdits::placeObject(state, 7, QPoint(0, 0));
+        ObjectEdits::placeObject(state, 3, QPoint(8, 8));
+        ObjectEdits::placeObject(state, 0, QPoint(9, 9));
+        std::vector<ObjectKind> kinds = state.gameData.data().kinds;
+        kinds[0].id = 3; // coin
+        kinds[2].id = 7; // enemy
+        kinds.erase(kinds.begin() + 1);
+        QCOMPARE(ObjectEdits::setKinds(state, kinds, {7, 3}), std::nullopt);
+        QCOMPARE(written(state.gameData.objects()), u"3@0,0:10,2 7@8,8:1"_s);
+        state.history.undo();
+        QCOMPARE(written(state.gameData.objects()), u"7@0,0:10,2 3@8,8:1 0@9,9"_s);
+    }
+
     // A state that keeps no history (the command-line tool) still edits.
     void editsWithoutRecording()
     {
