@@ -19,11 +19,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int LargestByte = 255;
-const QColor NewKindColour(255, 128, 0);
+// New kinds take these colours in turn, so their markers tell them apart.
+const std::array<QColor, 6> NewKindColours{QColor(255, 128, 0), QColor(0, 160, 255),
+                                           QColor(0, 200, 80),  QColor(230, 40, 200),
+                                           QColor(255, 220, 0), QColor(160, 80, 255)};
 
 QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 {
@@ -204,7 +208,8 @@ void ObjectKindsWindow::addKind()
         return kind.name == NewKindName.arg(number);
     }))
         ++number;
-    m_kinds.push_back({NewKindName.arg(number), std::uint8_t(id), NewKindColour, {}});
+    const QColor colour = NewKindColours[m_kinds.size() % NewKindColours.size()];
+    m_kinds.push_back({NewKindName.arg(number), std::uint8_t(id), colour, {}});
     m_origins.push_back(std::nullopt);
     m_showing = true;
     m_list->addItem(m_kinds.back().name);

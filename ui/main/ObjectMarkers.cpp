@@ -92,9 +92,9 @@ void ObjectMarkers::select(std::optional<int> index)
 QRect ObjectMarkers::viewRectAt(QPoint position) const
 {
     const int percent = m_canvas.zoom();
-    // The selection's frame lies one pixel around the marker.
-    return QRect(ViewZoom::toView(position.x(), percent) - 1,
-                 ViewZoom::toView(position.y(), percent) - 1, MarkerSide + 2, MarkerSide + 2);
+    // The selection's rings lie two pixels around the marker.
+    return QRect(ViewZoom::toView(position.x(), percent) - 2,
+                 ViewZoom::toView(position.y(), percent) - 2, MarkerSide + 4, MarkerSide + 4);
 }
 
 void ObjectMarkers::follow(const GameDataChange &change)
@@ -200,8 +200,12 @@ void ObjectMarkers::draw(QPainter &painter, std::uint8_t kind, QPoint position,
     else
         painter.drawImage(at, image);
     if (selected) {
-        painter.setPen(SelectedFrame);
+        // A white ring in a black one reads on light and dark tiles alike.
+        const QRect marker(at, QSize(MarkerSide, MarkerSide));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(at, QSize(MarkerSide, MarkerSide)).adjusted(-1, -1, 0, 0));
+        painter.setPen(SelectedFrame);
+        painter.drawRect(marker.adjusted(-1, -1, 0, 0));
+        painter.setPen(Frame);
+        painter.drawRect(marker.adjusted(-2, -2, 1, 1));
     }
 }
