@@ -175,11 +175,19 @@ void ObjectMarkers::copyRows(const QImage &image, QPoint at) const
         return;
     const QRect onWindow = target.translated(m_windowOffset).intersected(m_window->rect());
     const QPoint from = onWindow.topLeft() - m_windowOffset - at;
+    const qsizetype stride = m_window->bytesPerLine();
+    uchar *to = m_windowBits + onWindow.top() * stride + onWindow.left() * qsizetype(sizeof(QRgb));
+    const uchar *source = image.constScanLine(from.y()) + from.x() * qsizetype(sizeof(QRgb));
+    // A whole row, the common case, is a copy of a known size that the
+    // compiler makes a few moves, not a call.
+    if (onWindow.width() == MarkerSide) {
+        for (int row = 0; row < onWindow.height(); ++row, to += stride, source += image.bytesPerLine())
+            std::memcpy(to, source, MarkerSide * sizeof(QRgb));
+        return;
+    }
     const std::size_t bytes = std::size_t(onWindow.width()) * sizeof(QRgb);
-    for (int row = 0; row < onWindow.height(); ++row)
-        std::memcpy(m_windowBits + (onWindow.top() + row) * m_window->bytesPerLine()
-                        + onWindow.left() * int(sizeof(QRgb)),
-                    image.constScanLine(from.y() + row) + from.x() * int(sizeof(QRgb)), bytes);
+    for (int row = 0; row < onWindow.height(); ++row, to += stride, source += image.bytesPerLine())
+        std::memcpy(to, source, bytes);
 }
 
 void ObjectMarkers::paintMarker(QPainter &painter, int index, QPoint position) const
