@@ -79,6 +79,16 @@ private:
         m_editor->find<QWidget>("cellOutline")->hide();
         return canvas()->grab(QRect(0, 0, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // The canvas painted into a picture in memory, as a repaint paints the
+    // window, where markers are copied rather than drawn.
+    QImage rendered() const
+    {
+        m_editor->find<QWidget>("cellOutline")->hide();
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        canvas()->render(&image, QPoint(), QRegion(0, 0, 600, 400), QWidget::DrawWindowBackground);
+        return image;
+    }
     // The colour inside a marker at a map position, away from its letter.
     QColor markerColour(const QImage &picture, QPoint position) const
     {
@@ -262,6 +272,11 @@ void TestObjectsTool::markersAtEveryZoom()
     QCOMPARE(markerColour(shown, QPoint(80, 16)), StartColour);
     const QPoint frame = QPoint(80, 16) * zoom() / 100 - QPoint(1, 1);
     QVERIFY(shown.pixelColor(frame) != ObjectMarkers::SelectedFrame);
+
+    const QImage inMemory = rendered();
+    QCOMPARE(markerColour(inMemory, QPoint(32, 48)), CoinColour);
+    QCOMPARE(markerColour(inMemory, QPoint(80, 16)), StartColour);
+    QCOMPARE(inMemory.copy(QRect(QPoint(0, 0), shown.size())), shown);
 
     click(QPoint(81, 17));
     shown = picture();
