@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The map view: repainting the whole visible canvas at 25, 400 and 800 %,
 // with the grid on and with Show Attributes on, each timed in the same loop
-// as the repaint at 100 % without the grid and reported as ratios; and the heap a view holds at
-// each zoom beyond the map itself (the screen picture of its size included).
+// as the repaint at 100 % without the grid and reported as ratios; the
+// repaint at 100 % with 10,000 objects' markers beside it without; and the
+// heap a view holds at each zoom beyond the map itself (the screen picture
+// of its size included).
 #include "core/edit/MapCommands.h"
 #include "core/edit/TileSetFile.h"
 #include "tests/support/MapSetup.h"
@@ -10,9 +12,11 @@
 #include "core/state/ViewZoom.h"
 #include "ui/gamedata/AttributeOverlay.h"
 #include "ui/main/MapCanvas.h"
+#include "ui/main/ObjectMarkers.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +114,41 @@ void repaintAgainstActualSize(benchmark::State &run, int percent, bool grid)
     run.counters["actual_ms"] = 1000 * seconds(actualTime) / double(run.iterations());
     run.counters["vs_actual"] = seconds(zoomedTime) / seconds(actualTime);
 }
+
+// Objects spread over the whole grid, in three kinds.
+void placeObjects(EditorState &state, int count)
+{
+    QRandomGenerator random(1);
+    std::vector<MapObject> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back({QPoint(random.bounded(Tiles::GridColumns * Tiles::TileSize),
+                                  random.bounded(Tiles::GridRows * Tiles::TileSize)),
+                           std::uint8_t(i % 3), {}});
+    state.gameData.setKinds({{QStringLiteral("coin"), 0, QColor(Qt::yellow), {}},
+                             {QStringLiteral("enemy"), 1, QColor(Qt::red), {}},
+                             {QStringLiteral("door"), 2, QColor(Qt::blue), {}}},
+                            objects);
+}
+
+void BM_RepaintWith10000Objects(benchmark::State &run)
+{
+    MapFixture none;
+    MapFixture many;
+    placeObjects(many.state, 10000);
+    View plain(none.state, ViewZoom::ActualSize, false);
+    ObjectMarkers noMarkers(none.state, *plain.canvas);
+    View marked(many.state, ViewZoom::ActualSize, false);
+    ObjectMarkers markers(many.state, *marked.canvas);
+    plain.repaint();
+    marked.repaint();
+    Clock::duration plainTime{}, markedTime{};
+    for (auto _ : run) {
+        plainTime += plain.repaint();
+        markedTime += marked.repaint();
+    }
+    run.counters["vs_no_objects"] = seconds(markedTime) / seconds(plainTime);
+}
+BENCHMARK(BM_RepaintWith10000Objects)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint25(benchmark::State &run)
 {

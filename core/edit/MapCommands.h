@@ -31,6 +31,7 @@ class EditorState;
 //   TileBudget::compactTiles      used tiles to the front of the sheet
 //   AttributeEdits::setTileFlags  a flag of some tiles set or cleared
 //   AttributeEdits::renameFlag    a flag given another name
+//   ObjectEdits (ObjectEdits.h)   objects placed, moved, edited, deleted; kinds
 namespace MapCommands {
 
 inline const QString NewMapCreated = QStringLiteral("New map created.");

@@ -25,4 +25,9 @@ inline const QString ImportPicture = QStringLiteral("Import Picture");
 inline const QString CompactTiles = QStringLiteral("Compact Tiles");
 inline const QString TileAttributes = QStringLiteral("Tile Attributes");
 inline const QString RenameFlag = QStringLiteral("Rename Flag");
+inline const QString PlaceObject = QStringLiteral("Place Object");
+inline const QString MoveObject = QStringLiteral("Move Object");
+inline const QString EditObject = QStringLiteral("Edit Object");
+inline const QString DeleteObject = QStringLiteral("Delete Object");
+inline const QString EditKinds = QStringLiteral("Object Kinds");
 } // namespace StepNames

@@ -269,6 +269,7 @@ void TestDrawingTools::toolLetters_data()
     QTest::newRow("I") << int(Qt::Key_I) << QStringLiteral("pickTileAction");
     QTest::newRow("L") << int(Qt::Key_L) << QStringLiteral("lineAction");
     QTest::newRow("E") << int(Qt::Key_E) << QStringLiteral("ellipseFillAction");
+    QTest::newRow("O") << int(Qt::Key_O) << QStringLiteral("objectsAction");
 }
 
 // A plain letter chooses its tool; the Draw menu checks that one only.

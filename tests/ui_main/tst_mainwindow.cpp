@@ -240,6 +240,7 @@ void TestMainWindow::menuBarHoldsEveryCommand()
          {"showTilesAction", "&Show Tiles", "Ctrl+T"},
          {"tileUsageAction", "Tile &Usage", "Ctrl+U"},
          {"tileAttributesAction", "Tile &Attributes", ""},
+         {"objectKindsAction", "Object &Kinds...", ""},
          {"toolsFillSeparator", "", ""},
          {"fillMapAction", "&Fill Map", "Ctrl+F"},
          {"toolsPreviewSeparator", "", ""},

@@ -10,6 +10,7 @@
 #include "ui/main/DrawingTexts.h"
 #include "ui/main/MainWindowConstants.h"
 #include "ui/main/MenuItems.h"
+#include "ui/main/tools/Tool.h"
 #include "ui/main/tools/ToolBox.h"
 
 #include <QAction>
@@ -133,6 +134,8 @@ void EditActions::paste()
 
 void EditActions::deleteCells()
 {
+    if (m_tools.active().deleteSelected())
+        return;
     if (!m_tools.selection().isEmpty())
         CellEdits::deleteCells(m_state, m_tools.selection().cells());
 }

@@ -42,6 +42,7 @@ inline const QString ShowTilesKeys = QStringLiteral("Ctrl+T");
 inline const QString FillMap = QStringLiteral("&Fill Map");
 inline const QString FillMapKeys = QStringLiteral("Ctrl+F");
 inline const QString MapPreview = QStringLiteral("Map &Preview");
+inline const QString ObjectKinds = QStringLiteral("Object &Kinds...");
 inline const QString MapPreviewKeys = QStringLiteral("Ctrl+P");
 inline const QString CreateBitmapImage = QStringLiteral("Create &Bitmap Image");
 inline const QString CreateBitmapImageKeys = QStringLiteral("Ctrl+B");

@@ -56,6 +56,12 @@ void MapCanvas::setGridShown(bool shown)
     update();
 }
 
+void MapCanvas::setMarkers(std::function<void(QPainter &, const QRect &)> markers)
+{
+    m_markers = std::move(markers);
+    update();
+}
+
 void MapCanvas::setOverlay(std::function<void(QPainter &)> overlay)
 {
     m_overlay = std::move(overlay);
@@ -122,6 +128,8 @@ void MapCanvas::paintEvent(QPaintEvent *event)
         paintThroughPainter(painter, event->rect());
     if (m_cellLayer)
         m_cellLayer(painter, event->region());
+    if (m_markers)
+        m_markers(painter, event->rect());
     if (m_overlay)
         m_overlay(painter);
 }
@@ -207,6 +215,13 @@ void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 void MapCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     Q_EMIT mouseUp(event->button(), event->modifiers(), mapPosition(event->position()));
+}
+
+void MapCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press is a press for every tool; a double click besides.
+    mousePressEvent(event);
+    Q_EMIT mouseDoubleClicked(event->button(), event->modifiers(), mapPosition(event->position()));
 }
 
 void MapCanvas::wheelEvent(QWheelEvent *event)

@@ -36,6 +36,11 @@ public:
     bool gridShown() const { return m_gridShown; }
     void setGridShown(bool shown);
 
+    // Draws over the map and the grid, below the overlay, what the map
+    // shows beyond its cells (the objects' markers), in view pixels, for the
+    // exposed rectangle.
+    void setMarkers(std::function<void(QPainter &, const QRect &)> markers);
+
     // Draws over the map and the grid, in view pixels (the tools' outlines
     // and floating stamps).
     void setOverlay(std::function<void(QPainter &)> overlay);
@@ -57,6 +62,9 @@ Q_SIGNALS:
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                    QPointF mapPosition);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
+    // After the mouseDown of a double click's second press.
+    void mouseDoubleClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                            QPointF mapPosition);
     // A wheel turn over the canvas, with the position in view pixels.
     void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF viewPosition);
 
@@ -65,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
@@ -85,6 +94,7 @@ private:
     // Painting goes on reading it, so it is kept beside the widget's state.
     mutable QImage m_reduced;
     bool m_gridShown = false;
+    std::function<void(QPainter &, const QRect &)> m_markers;
     std::function<void(QPainter &)> m_overlay;
     CellLayer m_cellLayer;
 };

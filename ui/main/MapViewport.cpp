@@ -11,6 +11,7 @@
 #include "ui/main/MainWindowConstants.h"
 #include "ui/main/MapCanvas.h"
 #include "ui/main/MenuItems.h"
+#include "ui/main/ObjectMarkers.h"
 #include "ui/main/ViewMenu.h"
 #include "ui/main/tools/Tool.h"
 #include "ui/main/tools/ToolBox.h"
@@ -21,6 +22,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QFrame>
+
+#include <algorithm>
+#include <cmath>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -56,6 +60,13 @@ QScrollBar *scrollBar(const char *name, Qt::Orientation orientation, int maximum
     // The view moves when the value changes, not while the thumb is dragged.
     bar->setTracking(false);
     return bar;
+}
+
+// The map pixel at a canvas position, within the grid.
+QPoint pixelAt(QPointF position)
+{
+    return QPoint(std::clamp(int(std::floor(position.x())), 0, Tiles::GridColumns * Tiles::TileSize - 1),
+                  std::clamp(int(std::floor(position.y())), 0, Tiles::GridRows * Tiles::TileSize - 1));
 }
 
 } // namespace
@@ -96,7 +107,9 @@ void MapViewport::buildFrame(QWidget &client)
     connect(m_canvas, &MapCanvas::mouseDown, this, &MapViewport::onCanvasPressed);
     connect(m_canvas, &MapCanvas::mouseMove, this, &MapViewport::onCanvasMoved);
     connect(m_canvas, &MapCanvas::mouseUp, this, &MapViewport::onCanvasReleased);
-    m_tools = new ToolBox(m_state, *m_canvas, this);
+    connect(m_canvas, &MapCanvas::mouseDoubleClicked, this, &MapViewport::onCanvasDoubleClicked);
+    m_objectMarkers = new ObjectMarkers(m_state, *m_canvas, this);
+    m_tools = new ToolBox(m_state, *m_canvas, *m_objectMarkers, this);
 
     m_cellOutline = new OutlineShape(QSize(Tiles::TileSize, Tiles::TileSize), Qt::red, m_canvas);
     m_cellOutline->setObjectName(QStringLiteral("cellOutline"));
@@ -159,7 +172,7 @@ void MapViewport::onCanvasPressed(Qt::MouseButton button, Qt::KeyboardModifiers 
     m_pointerCell = Painting::hover(m_state, position);
     placeCellOutline();
     m_mouseHeld = true;
-    m_tools->active().press({m_pointerCell, button, button, modifiers});
+    m_tools->active().press({m_pointerCell, button, button, modifiers, pixelAt(position)});
     m_paintTimer->start();
 }
 
@@ -171,16 +184,24 @@ void MapViewport::onCanvasMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         endGesture();
     m_pointerCell = Painting::hover(m_state, position);
     placeCellOutline();
-    m_tools->active().move({m_pointerCell, Qt::NoButton, buttons, modifiers});
+    m_tools->active().move({m_pointerCell, Qt::NoButton, buttons, modifiers, pixelAt(position)});
 }
 
 void MapViewport::onCanvasReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                    QPointF position)
 {
     if (m_mouseHeld)
-        m_tools->active().release({Painting::cellAt(position), button, Qt::NoButton, modifiers});
+        m_tools->active().release(
+            {Painting::cellAt(position), button, Qt::NoButton, modifiers, pixelAt(position)});
     m_mouseHeld = false;
     m_paintTimer->stop();
+}
+
+void MapViewport::onCanvasDoubleClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                        QPointF position)
+{
+    m_tools->active().doubleClick(
+        {Painting::cellAt(position), button, button, modifiers, pixelAt(position)});
 }
 
 void MapViewport::endGesture()

@@ -11,6 +11,7 @@ class AttributeOverlay;
 class CellMarks;
 class EditorState;
 class MapCanvas;
+class ObjectMarkers;
 class OutlineShape;
 class QMenuBar;
 class QPushButton;
@@ -35,6 +36,7 @@ public:
     MapCanvas &canvas() const { return *m_canvas; }
     ToolBox &tools() const { return *m_tools; }
     CellMarks &cellMarks() const { return *m_cellMarks; }
+    ObjectMarkers &objectMarkers() const { return *m_objectMarkers; }
 
     // Adds the View menu and the Draw menu, which chooses the tool, at the
     // end of the bar.
@@ -59,6 +61,8 @@ private:
     void onCanvasMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF position);
     void onCanvasReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                           QPointF position);
+    void onCanvasDoubleClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                               QPointF position);
     void onPaintTick();
     void placeCellOutline();
 
@@ -69,6 +73,7 @@ private:
     MapCanvas *m_canvas = nullptr;
     OutlineShape *m_cellOutline = nullptr;
     CellMarks *m_cellMarks = nullptr;
+    ObjectMarkers *m_objectMarkers = nullptr;
     ToolBox *m_tools = nullptr;
     QPushButton *m_topButton = nullptr;
     QScrollBar *m_verticalBar = nullptr;

@@ -5,12 +5,15 @@
 #include "core/preview/MapPicture.h"
 #include "core/state/EditorState.h"
 #include "core/tiles/TileFinding.h"
+#include "ui/dialogs/ObjectKindsWindow.h"
 #include "ui/main/MainWindowConstants.h"
 #include "ui/main/MapViewport.h"
 #include "ui/main/MenuItems.h"
 #include "ui/main/PickerOwner.h"
 #include "ui/gamedata/GameDataTexts.h"
 #include "ui/gamedata/TileAttributesWindow.h"
+#include "ui/main/tools/ObjectsTool.h"
+#include "ui/main/tools/ToolBox.h"
 #include "ui/preview/ImageExport.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/tiles/CellMarks.h"
@@ -49,6 +52,7 @@ void ToolsMenu::fillMenuBar(QMenuBar &bar)
          &ToolsMenu::showTileUsage);
     item("tileAttributesAction", GameDataTexts::TileAttributesItem, QString(),
          &ToolsMenu::showTileAttributes);
+    item("objectKindsAction", Texts::ObjectKinds, QString(), &ToolsMenu::showObjectKinds);
     MenuItems::addSeparator(tools, "toolsFillSeparator");
     item("fillMapAction", Texts::FillMap, Texts::FillMapKeys, &ToolsMenu::fillMap);
     MenuItems::addSeparator(tools, "toolsPreviewSeparator");
@@ -67,6 +71,19 @@ void ToolsMenu::showTiles()
 {
     m_pickerOwner.show();
     m_pickerOwner.picker().raise();
+}
+
+void ToolsMenu::showObjectKinds()
+{
+    if (!m_objectKinds) {
+        m_objectKinds = new ObjectKindsWindow(m_state, m_host.messageBox, &m_window);
+        m_objectKinds->setWindowFlag(Qt::Tool);
+        ObjectsTool &objects = m_viewport.tools().objects();
+        connect(m_objectKinds, &ObjectKindsWindow::kindChosen, this,
+                [&objects](std::uint8_t id) { objects.chooseKind(id); });
+    }
+    m_objectKinds->show();
+    m_objectKinds->raise();
 }
 
 void ToolsMenu::showTileUsage()

@@ -7,14 +7,16 @@
 
 class EditorState;
 class MapViewport;
+class ObjectKindsWindow;
 class PickerOwner;
 class QMenuBar;
 class QWidget;
 class TileAttributesWindow;
 class TileUsageWindow;
 
-// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Tile Attributes, Fill
-// Map, Map Preview and Create Bitmap Image. The windows it opens stand over window.
+// The Tools menu: Load Tiles, Show Tiles, Tile Usage, Tile Attributes,
+// Object Kinds, Fill Map, Map Preview and Create Bitmap Image. The windows it
+// opens stand over window.
 class ToolsMenu : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ private:
     void showTiles();
     void showTileUsage();
     void showTileAttributes();
+    void showObjectKinds();
     void fillMap();
     void preview();
     void createImage();
@@ -43,4 +46,5 @@ private:
     QWidget &m_window;
     TileUsageWindow *m_tileUsage = nullptr;
     TileAttributesWindow *m_tileAttributes = nullptr;
+    ObjectKindsWindow *m_objectKinds = nullptr;
 };

@@ -80,6 +80,9 @@ struct ToolEvent
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
+    // The map pixel under the pointer, clamped to the grid, for a tool that
+    // places things at a pixel rather than in a cell.
+    QPoint pixel;
 };
 
 class Tool
@@ -96,6 +99,8 @@ public:
     virtual void press(const ToolEvent &) {}
     virtual void move(const ToolEvent &) {}
     virtual void release(const ToolEvent &) {}
+    // The second press of a double click, after its press().
+    virtual void doubleClick(const ToolEvent &) {}
     virtual void tick() {}
     // A key went down or up over the canvas; modifiers are those held after
     // it (a press of Shift includes Shift, its release does not).
@@ -105,6 +110,9 @@ public:
     virtual void interrupt() {}
     // Another tool takes over, or Esc drops what the tool holds.
     virtual void deactivate() {}
+    // Edit > Delete while the tool is in use: whether the tool deletes what
+    // it holds selected itself, in place of the selected cells.
+    virtual bool deleteSelected() { return false; }
     // Draws over the map; the painter is in the canvas's view pixels.
     virtual void paintOverlay(QPainter &, const MapCanvas &) const {}
 

@@ -6,6 +6,7 @@
 #include "ui/main/tools/BucketFillTool.h"
 #include "ui/main/tools/EllipseFillTool.h"
 #include "ui/main/tools/LineTool.h"
+#include "ui/main/tools/ObjectsTool.h"
 #include "ui/main/tools/PickTileTool.h"
 #include "ui/main/tools/RectangleFillTool.h"
 #include "ui/main/tools/SelectTool.h"
@@ -51,7 +52,7 @@ T &ToolBox::add(const ToolContext &context, Arguments &&...arguments)
     return added;
 }
 
-ToolBox::ToolBox(EditorState &state, MapCanvas &canvas, QObject *parent)
+ToolBox::ToolBox(EditorState &state, MapCanvas &canvas, ObjectMarkers &markers, QObject *parent)
     : QObject(parent), m_canvas(canvas), m_selection(canvas)
 {
     // The Draw menu's tools, in its order.
@@ -63,6 +64,7 @@ ToolBox::ToolBox(EditorState &state, MapCanvas &canvas, QObject *parent)
     add<PickTileTool>(context, [this] { announcePick(); });
     add<LineTool>(context);
     add<EllipseFillTool>(context);
+    m_objects = &add<ObjectsTool>(context, markers);
 
     m_active = m_brush;
     canvas.setOverlay([this](QPainter &painter) {

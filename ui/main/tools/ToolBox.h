@@ -11,6 +11,8 @@
 class BrushTool;
 class EditorState;
 class MapCanvas;
+class ObjectMarkers;
+class ObjectsTool;
 class QActionGroup;
 class QMenu;
 class Tool;
@@ -25,11 +27,13 @@ class ToolBox : public QObject
     Q_OBJECT
 
 public:
-    ToolBox(EditorState &state, MapCanvas &canvas, QObject *parent = nullptr);
+    ToolBox(EditorState &state, MapCanvas &canvas, ObjectMarkers &markers,
+            QObject *parent = nullptr);
     ~ToolBox() override;
 
     Tool &active() const { return *m_active; }
     Selection &selection() { return m_selection; }
+    ObjectsTool &objects() const { return *m_objects; }
 
     // What each tool says of itself, in the Draw menu's order.
     std::vector<const ToolDescription *> descriptions() const;
@@ -65,5 +69,6 @@ private:
     Selection m_selection;
     std::vector<Entry> m_entries;
     BrushTool *m_brush = nullptr;
+    ObjectsTool *m_objects = nullptr;
     Tool *m_active = nullptr;
 };
