@@ -61,26 +61,33 @@ ColourMatch::ColourMatch(Model model)
 const ColourMatch::Entry &ColourMatch::entry(QRgb rgb)
 {
     rgb |= OpaqueMask;
-    if (m_last != nullptr && rgb == m_lastRgb)
-        return *m_last;
-    auto found = m_entries.find(rgb);
-    if (found == m_entries.end()) {
-        Entry made{toLab(rgb)};
-        float best = std::numeric_limits<float>::max();
-        // The first of equally near colours, so the choice never depends on
-        // anything but the colour.
-        for (const int n : m_picked) {
-            const float d = distance(made.lab, m_colourLabs[n]);
-            if (d < best) {
-                best = d;
-                made.nearest = static_cast<std::uint8_t>(n);
-            }
-        }
-        found = m_entries.insert(rgb, made);
+    Recent &recent = m_recent[(rgb * 2654435761U) >> 22 & (RecentSlots - 1)];
+    if (recent.entry < 0 || recent.rgb != rgb) {
+        const Entry &found = lookUp(rgb);
+        recent = {rgb, static_cast<int>(&found - m_entries.data())};
     }
-    m_lastRgb = rgb;
-    m_last = &found.value();
-    return *m_last;
+    return m_entries[recent.entry];
+}
+
+const ColourMatch::Entry &ColourMatch::lookUp(QRgb rgb)
+{
+    const auto known = m_entryOf.constFind(rgb);
+    if (known != m_entryOf.constEnd())
+        return m_entries[known.value()];
+    Entry made{toLab(rgb)};
+    float best = std::numeric_limits<float>::max();
+    // The first of equally near colours, so the choice never depends on
+    // anything but the colour.
+    for (const int n : m_picked) {
+        const float d = distance(made.lab, m_colourLabs[n]);
+        if (d < best) {
+            best = d;
+            made.nearest = static_cast<std::uint8_t>(n);
+        }
+    }
+    m_entryOf.insert(rgb, static_cast<int>(m_entries.size()));
+    m_entries.push_back(made);
+    return m_entries.back();
 }
 
 std::uint8_t ColourMatch::nearest(QRgb rgb)

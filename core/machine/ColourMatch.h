@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRgb>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,12 +49,22 @@ private:
         std::uint8_t nearest = 0;
     };
     const Entry &entry(QRgb rgb);
+    const Entry &lookUp(QRgb rgb);
+
+    // Each colour met, once; a small table in front of the hash answers
+    // most look-ups of a sheet's few colours without hashing.
+    struct Recent
+    {
+        QRgb rgb = 0;
+        int entry = -1;
+    };
+    static constexpr int RecentSlots = 1024;
 
     std::vector<Lab> m_colourLabs;
     std::vector<int> m_picked;
-    QHash<QRgb, Entry> m_entries;
-    QRgb m_lastRgb = 0;
-    const Entry *m_last = nullptr;
+    std::vector<Entry> m_entries;
+    QHash<QRgb, int> m_entryOf;
+    std::array<Recent, RecentSlots> m_recent{};
 };
 
 } // namespace Machine

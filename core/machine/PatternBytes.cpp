@@ -52,11 +52,6 @@ void encodeMsx(const PatternSet::Block &block, Tables &out)
     }
 }
 
-bool bitAt(const QByteArray &bytes, int offset, int x)
-{
-    return (static_cast<std::uint8_t>(bytes[offset]) & bit(x)) != 0;
-}
-
 } // namespace
 
 Tables encode(Model model, const std::vector<PatternSet::Block> &patterns)
@@ -72,21 +67,27 @@ Tables encode(Model model, const std::vector<PatternSet::Block> &patterns)
     return tables;
 }
 
-std::uint8_t pixel(Model model, const Tables &tables, int pattern, int x, int y)
+std::array<std::uint8_t, PatternSize> row(Model model, const Tables &tables, int pattern, int y)
 {
     const int base = pattern * bytesPerPattern(model);
-    switch (model) {
-    case Model::Nes:
-        return static_cast<std::uint8_t>(bitAt(tables.patterns, base + y, x) |
-                                         bitAt(tables.patterns, base + Side + y, x) << 1);
-    case Model::GameBoy:
-        return static_cast<std::uint8_t>(bitAt(tables.patterns, base + 2 * y, x) |
-                                         bitAt(tables.patterns, base + 2 * y + 1, x) << 1);
-    case Model::Msx:
-        break;
+    const auto byteAt = [&](const QByteArray &bytes, int offset) {
+        return static_cast<std::uint8_t>(bytes[offset]);
+    };
+    std::array<std::uint8_t, PatternSize> codes{};
+    if (model == Model::Msx) {
+        const std::uint8_t bits = byteAt(tables.patterns, base + y);
+        const std::uint8_t colours = byteAt(tables.colours, base + y);
+        for (int x = 0; x < Side; ++x)
+            codes[x] = (bits & bit(x)) != 0 ? colours >> 4 : colours & 0x0F;
+        return codes;
     }
-    const auto colours = static_cast<std::uint8_t>(tables.colours[base + y]);
-    return bitAt(tables.patterns, base + y, x) ? colours >> 4 : colours & 0x0F;
+    const bool nes = model == Model::Nes;
+    const std::uint8_t low = byteAt(tables.patterns, base + (nes ? y : 2 * y));
+    const std::uint8_t high = byteAt(tables.patterns, base + (nes ? Side + y : 2 * y + 1));
+    for (int x = 0; x < Side; ++x)
+        codes[x] = static_cast<std::uint8_t>(((low & bit(x)) != 0 ? 1 : 0) |
+                                             ((high & bit(x)) != 0 ? 2 : 0));
+    return codes;
 }
 
 } // namespace Machine::PatternBytes

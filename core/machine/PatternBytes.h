@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <vector>
 
 // Patterns in the bytes a machine's video memory holds (Conversion.h gives
@@ -25,8 +26,9 @@ struct Tables
 // bytes.
 Tables encode(Model model, const std::vector<PatternSet::Block> &patterns);
 
-// The code of pixel (x, y) of pattern n: the palette entry (NES), shade
-// number before the palette register (Game Boy) or colour number (MSX).
-std::uint8_t pixel(Model model, const Tables &tables, int pattern, int x, int y);
+// The codes of row y of pattern n, left to right: the palette entries
+// (NES), shade numbers before the palette register (Game Boy) or colour
+// numbers (MSX).
+std::array<std::uint8_t, PatternSize> row(Model model, const Tables &tables, int pattern, int y);
 
 } // namespace Machine::PatternBytes

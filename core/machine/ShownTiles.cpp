@@ -37,13 +37,12 @@ TilePicture shownTile(const Conversion &conversion, int tile)
     const PatternBytes::Tables tables{conversion.patterns, conversion.colours};
     for (int part = 0; part < PartsPerTile; ++part) {
         const int pattern = metatile.patterns[part];
-        for (int y = 0; y < Side; ++y)
-            for (int x = 0; x < Side; ++x) {
-                const std::uint8_t code =
-                    PatternBytes::pixel(conversion.model, tables, pattern, x, y);
-                const int at = ((part / 2) * Side + y) * Tiles::TileSize + (part % 2) * Side + x;
-                picture[at] = colourOf(conversion, code, metatile.palette);
-            }
+        for (int y = 0; y < Side; ++y) {
+            const auto codes = PatternBytes::row(conversion.model, tables, pattern, y);
+            const int start = ((part / 2) * Side + y) * Tiles::TileSize + (part % 2) * Side;
+            for (int x = 0; x < Side; ++x)
+                picture[start + x] = colourOf(conversion, codes[x], metatile.palette);
+        }
     }
     return picture;
 }

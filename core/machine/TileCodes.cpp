@@ -106,24 +106,36 @@ void codeMsx(const QImage &sheet, const std::vector<int> &tiles, bool fit, Colou
     }
 }
 
+std::vector<std::pair<QRgb, int>> trueColours(Pixels pixels)
+{
+    std::vector<std::pair<QRgb, int>> counted;
+    std::sort(pixels.begin(), pixels.end());
+    for (auto run = pixels.begin(); run != pixels.end();) {
+        const auto end = std::find_if(run, pixels.end(), [&](QRgb c) { return c != *run; });
+        counted.push_back({*run, static_cast<int>(end - run)});
+        run = end;
+    }
+    return counted;
+}
+
 void codeNes(const QImage &sheet, const std::vector<int> &tiles, bool fit, ColourMatch &match,
              Coded &coded)
 {
     std::vector<Pixels> allPixels;
+    std::vector<std::array<std::uint8_t, TilePixels>> allNearest;
     std::vector<NesPalettes::TileColours> colours;
     for (const int tile : tiles) {
         allPixels.push_back(pixelsOf(sheet, tile));
+        std::array<std::uint8_t, TilePixels> &nearest = allNearest.emplace_back();
         NesPalettes::TileColours tileColours;
         tileColours.tile = tile;
-        Pixels sorted = allPixels.back();
-        std::sort(sorted.begin(), sorted.end());
-        for (auto run = sorted.begin(); run != sorted.end();) {
-            const auto end = std::find_if(run, sorted.end(), [&](QRgb c) { return c != *run; });
-            const auto count = static_cast<int>(end - run);
-            tileColours.nearest[match.nearest(*run)] += count;
-            tileColours.pixels.push_back({*run, count});
-            run = end;
+        for (int i = 0; i < TilePixels; ++i) {
+            nearest[i] = match.nearest(allPixels.back()[i]);
+            ++tileColours.nearest[nearest[i]];
         }
+        // The true colours count only when palettes are fitted to them.
+        if (fit)
+            tileColours.pixels = trueColours(allPixels.back());
         colours.push_back(std::move(tileColours));
     }
     coded.nes = fit ? NesPalettes::fit(colours, match) : NesPalettes::plan(colours);
@@ -134,10 +146,21 @@ void codeNes(const QImage &sheet, const std::vector<int> &tiles, bool fit, Colou
     }
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         const Pixels &pixels = allPixels[t];
+        const auto &nearest = allNearest[t];
         const int palette = coded.nes.paletteOf[t];
+        // The entry of each master colour the palette shows as it is; the
+        // others are weighed on their true colour.
+        std::array<int, 64> shown;
+        shown.fill(-1);
+        shown[coded.nes.backdrop] = 0;
+        const NesPalettes::Palette &entries = coded.nes.palettes[palette];
+        for (int entry = 0; entry < entries.count; ++entry)
+            shown[entries.colours[entry]] = entry + 1;
         coded.parts.push_back(partsOf([&](int i) {
-            return NesPalettes::entryFor(coded.nes, palette, match.nearest(pixels[i]), pixels[i],
-                                         match);
+            const int entry = shown[nearest[i]];
+            return entry >= 0
+                       ? static_cast<std::uint8_t>(entry)
+                       : NesPalettes::entryFor(coded.nes, palette, nearest[i], pixels[i], match);
         }));
     }
 }
