@@ -85,6 +85,23 @@ QString failureText(Model model, const TileCodes::Coded &coded, const std::vecto
     return lines.join(QLatin1Char('\n'));
 }
 
+std::array<bool, 256> tilesOverLimit(const TileCodes::Coded &coded, const std::vector<int> &tiles,
+                                     const PatternSet::Numbered &numbered)
+{
+    std::array<bool, 256> over{};
+    for (const auto &[tile, count] : coded.crowdedTiles)
+        over[tile] = true;
+    for (const auto &[tile, count] : coded.crowdedRows)
+        over[tile] = true;
+    for (const int tile : coded.tilesPastPalettes)
+        over[tile] = true;
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        for (const int pattern : numbered.numbers[t])
+            if (pattern >= MaxPatterns)
+                over[tiles[t]] = true;
+    return over;
+}
+
 // How far apart two pattern codes look: for the NES a palette entry is
 // different or not, as the palettes differ from tile to tile.
 PatternSet::CodeDistances codeDistances(Model model, const ColourMatch &match)
@@ -152,10 +169,14 @@ Result convert(const QImage &sheet, const std::array<bool, 256> &usedTiles, Mode
     ColourMatch match(model);
     const TileCodes::Coded coded = TileCodes::code(model, image, tiles, options.fit, match);
     PatternSet::Numbered numbered = PatternSet::number(coded.parts);
+    Result result;
+    result.patternsNeeded = static_cast<int>(numbered.patterns.size());
+    result.palettesNeeded = coded.palettesNeeded;
     if (!options.fit) {
-        const QString failure = failureText(model, coded, tiles, numbered);
-        if (!failure.isEmpty())
-            return {std::nullopt, failure};
+        result.overLimit = tilesOverLimit(coded, tiles, numbered);
+        result.failure = failureText(model, coded, tiles, numbered);
+        if (!result.failure.isEmpty())
+            return result;
     } else if (numbered.patterns.size() > static_cast<std::size_t>(MaxPatterns)) {
         numbered = PatternSet::merge(numbered, MaxPatterns, codeDistances(model, match));
     }
@@ -180,7 +201,8 @@ Result convert(const QImage &sheet, const std::array<bool, 256> &usedTiles, Mode
             metatile.palette = static_cast<std::uint8_t>(coded.nes.paletteOf[t]);
     }
     conversion.psnr = psnrOf(conversion, image, tiles);
-    return {conversion, {}};
+    result.conversion = conversion;
+    return result;
 }
 
 std::array<bool, 256> usedTiles(const MapModel &map)

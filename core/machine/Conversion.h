@@ -68,6 +68,11 @@ struct Result
 {
     std::optional<Conversion> conversion;
     QString failure;
+    // What the tiles need as they are, within the limits or not: patterns
+    // and (NES) palettes; and the tiles that break a limit.
+    int patternsNeeded = 0;
+    int palettesNeeded = 0;
+    std::array<bool, 256> overLimit{};
 };
 
 Result convert(const QImage &sheet, const std::array<bool, 256> &usedTiles, Model model,

@@ -221,23 +221,28 @@ void TestMachineConversion::limitExceededByOneNamesItsTiles_data()
     QTest::addColumn<Model>("model");
     QTest::addColumn<QString>("limit");
     QTest::addColumn<QString>("expected");
+    // The one tile that breaks the limit.
+    QTest::addColumn<int>("tile");
     const QString patterns = QStringLiteral("257 patterns, 1 over the 256 it holds; tiles whose "
                                             "patterns come after the first 256: 200");
     for (const Model model : Machine::AllModels)
         QTest::newRow(Machine::name(model).toUtf8() + " 257 patterns")
-            << model << QStringLiteral("patterns") << patterns;
+            << model << QStringLiteral("patterns") << patterns << 200;
     QTest::newRow("nes fifth palette")
         << Model::Nes << QStringLiteral("palettes")
         << QStringLiteral("5 palettes, 1 over the 4 it holds; tiles that need a palette past "
-                          "the fourth: 14");
+                          "the fourth: 14")
+        << 14;
     QTest::newRow("nes five colours in a tile")
         << Model::Nes << QStringLiteral("tile colours")
         << QStringLiteral("more colours in a tile besides the backdrop than the 3 of a palette: "
-                          "tile 13 (4 colours, 1 over)");
+                          "tile 13 (4 colours, 1 over)")
+        << 13;
     QTest::newRow("msx three colours in a row")
         << Model::Msx << QStringLiteral("row colours")
         << QStringLiteral("more colours in an 8-pixel row of a pattern than its 2: "
-                          "tile 9 (3 colours, 1 over)");
+                          "tile 9 (3 colours, 1 over)")
+        << 9;
 }
 
 void TestMachineConversion::limitExceededByOneNamesItsTiles()
@@ -245,6 +250,7 @@ void TestMachineConversion::limitExceededByOneNamesItsTiles()
     QFETCH(Model, model);
     QFETCH(QString, limit);
     QFETCH(QString, expected);
+    QFETCH(int, tile);
     Fixture fixture;
     std::mt19937 random(7);
     if (limit == QLatin1String("patterns")) {
@@ -279,6 +285,13 @@ void TestMachineConversion::limitExceededByOneNamesItsTiles()
     QVERIFY2(refused.failure.contains(Machine::title(model)), qPrintable(refused.failure));
     QVERIFY2(refused.failure.contains(expected), qPrintable(refused.failure));
     QCOMPARE(refused.failure.count(QLatin1Char('\n')), 1);
+    std::array<bool, 256> over{};
+    over[tile] = true;
+    QCOMPARE(refused.overLimit, over);
+    if (limit == QLatin1String("patterns"))
+        QCOMPARE(refused.patternsNeeded, 257);
+    if (limit == QLatin1String("palettes"))
+        QCOMPARE(refused.palettesNeeded, 5);
 
     const Machine::Result fitted = Machine::convert(fixture.sheet, fixture.used, model, {true});
     QVERIFY2(fitted.conversion.has_value(), qPrintable(fitted.failure));
