@@ -3,6 +3,7 @@
 
 #include "cli/Failure.h"
 #include "cli/MapExport.h"
+#include "cli/SourceFormats.h"
 
 #include <vector>
 

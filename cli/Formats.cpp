@@ -4,6 +4,7 @@
 #include "cli/CsvFormat.h"
 #include "cli/ExportData.h"
 #include "cli/ExportWriters.h"
+#include "cli/MachineExport.h"
 #include "cli/TmjFormat.h"
 #include "cli/TmxFormat.h"
 #include "core/files/PngFile.h"
@@ -44,7 +45,7 @@ std::vector<Format> table()
     const std::vector<SideFile> tiledSheet{{SheetSuffix, true}};
     return {
         {.name = Bmp, .drawPicture = drawBitmap},
-        {.name = Png, .drawPicture = drawPng},
+        {.name = Png, .drawPicture = drawPng, .drawMachine = PngFile::writeIndexed},
         {.name = Csv,
          .write = ExportWriters::csv,
          .read = readCsv,
@@ -65,16 +66,20 @@ std::vector<Format> table()
          .carriesGameData = true},
         {.name = Asm,
          .write = ExportWriters::assembler,
-         .options = Option::Dialect | Option::Symbol | Option::Rle | Option::GameData,
+         .writeMachine = MachineExport::assembler,
+         .options = Option::Dialect | Option::Symbol | Option::Rle | Option::GameData |
+                    Option::Machine,
          .toStandardOutput = true},
         {.name = C,
          .write = ExportWriters::c,
+         .writeMachine = MachineExport::c,
          .sideFiles = {{HeaderSuffix}},
-         .options = Option::Symbol | Option::Rle | Option::GameData,
+         .options = Option::Symbol | Option::Rle | Option::GameData | Option::Machine,
          .toStandardOutput = true},
         {.name = Bin,
          .write = ExportWriters::bin,
-         .options = Option::Rle | Option::GameData,
+         .writeMachine = MachineExport::bin,
+         .options = Option::Rle | Option::GameData | Option::Machine,
          .toStandardOutput = true},
     };
 }
@@ -216,6 +221,11 @@ QString pictureNames()
 QString exportNames()
 {
     return listed(namesOf(isExported));
+}
+
+QString machineExportNames()
+{
+    return listed(namesOf([](const Format &format) { return format.writeMachine != nullptr; }));
 }
 
 QString standardOutputNames()

@@ -228,6 +228,7 @@ void TestMainWindow::menuBarHoldsEveryCommand()
          {"zoomMenu", "&Zoom", ""},
          {"viewGridSeparator", "", ""},
          {"showGridAction", "Show &Grid", "Ctrl+G"},
+         {"machineMenu", "&Machine", ""},
          {"showAttributesAction", "Show A&ttributes", ""}},
         {{"drawMenu", "&Draw", ""},
          {"brushAction", "&Brush", "B"},

@@ -29,6 +29,10 @@ public:
 
     explicit MapCanvas(Surface &surface, QWidget *parent = nullptr);
 
+    // Shows another surface in place of the one it shows (the map as a
+    // machine shows it, or the map canvas again).
+    void showSurface(const Surface &surface);
+
     int zoom() const { return m_percent; }
     // Takes the zoomed size at once; the caller moves the widget.
     void setZoom(int percent);
@@ -48,6 +52,10 @@ public:
     // region of view pixels; none draws nothing there. Repaints.
     using CellLayer = std::function<void(QPainter &, const QRegion &exposed)>;
     void setCellLayer(CellLayer layer);
+    // Draws over the map and the grid and under the tools' overlay, in view
+    // pixels, given the exposed rectangle (the machine view's marks and
+    // screens); none: nothing.
+    void setViewLayer(std::function<void(QPainter &, const QRect &)> layer);
 
     // The view rectangle that a rectangle of grid cells covers at the zoom.
     QRect viewRect(const QRect &cells) const;
@@ -59,8 +67,7 @@ public:
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
-    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                   QPointF mapPosition);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
     // After the mouseDown of a double click's second press.
     void mouseDoubleClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
@@ -84,12 +91,13 @@ private:
     QRect sourceOf(const QRect &exposed) const;
     void paintGrid(QPainter &painter, const QRect &exposed) const;
     void takeSurfaceSize();
+    void followSurface();
 
     // The smallest zoom, at which the view keeps a reduced copy of the map
     // (a sixteenth of the canvas's memory) while it is in use.
     static constexpr int ReducedCopyPercent = 25;
 
-    Surface *m_surface;
+    const Surface *m_surface;
     int m_percent = 100;
     // Painting goes on reading it, so it is kept beside the widget's state.
     mutable QImage m_reduced;
@@ -97,4 +105,5 @@ private:
     std::function<void(QPainter &, const QRect &)> m_markers;
     std::function<void(QPainter &)> m_overlay;
     CellLayer m_cellLayer;
+    std::function<void(QPainter &, const QRect &)> m_viewLayer;
 };

@@ -10,6 +10,7 @@
 class AttributeOverlay;
 class CellMarks;
 class EditorState;
+class MachineView;
 class MapCanvas;
 class ObjectMarkers;
 class OutlineShape;
@@ -37,6 +38,7 @@ public:
     ToolBox &tools() const { return *m_tools; }
     CellMarks &cellMarks() const { return *m_cellMarks; }
     ObjectMarkers &objectMarkers() const { return *m_objectMarkers; }
+    MachineView &machineView() const { return *m_machineView; }
 
     // Adds the View menu and the Draw menu, which chooses the tool, at the
     // end of the bar.
@@ -82,6 +84,7 @@ private:
     QPushButton *m_homeButton = nullptr;
     ViewMenu *m_viewMenu = nullptr;
     AttributeOverlay *m_attributeOverlay = nullptr;
+    MachineView *m_machineView = nullptr;
     QTimer *m_paintTimer = nullptr;
 
     bool m_mouseHeld = false;
