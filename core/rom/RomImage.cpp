@@ -2,6 +2,7 @@
 #include "core/rom/RomImage.h"
 
 #include "core/rom/GameBoyRom.h"
+#include "core/rom/NesRom.h"
 
 namespace RomImage {
 
@@ -12,6 +13,7 @@ QByteArray build(const QByteArray &player, const Machine::Conversion &conversion
     case Machine::Model::GameBoy:
         return GameBoyRom::build(player, conversion, shown);
     case Machine::Model::Nes:
+        return NesRom::build(player, conversion, shown);
     case Machine::Model::Msx:
         break;
     }

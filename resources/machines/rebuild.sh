@@ -9,7 +9,7 @@ source_folder=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$source_folder}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$out/gb"
+mkdir -p "$out/gb" "$out/nes"
 
 # Game Boy: MBC5 (-yt 0x19), 4 banks of 16 KB (-yo 4); makebin writes the
 # header's logo and checksums. Only bank 0 is the player.
@@ -17,3 +17,8 @@ mkdir -p "$out/gb"
     sdasgb -o player.rel "$source_folder/gb/player.s" &&
     sdldgb -i player.ihx player.rel >/dev/null &&
     makebin -Z -yo 4 -yt 0x19 -yn TESSELWICK -s 16384 player.ihx "$out/gb/player.gb")
+
+# NES: UxROM; the iNES header and the fixed last bank.
+(cd "$work" &&
+    ca65 -o player.o "$source_folder/nes/player.s" &&
+    ld65 -C "$source_folder/nes/player.cfg" -o "$out/nes/player.nes" player.o)

@@ -37,6 +37,19 @@ inline QRgb gameBoyPixel(const Machine::Conversion &conversion, const Machine::M
     return GameBoyShades[shade];
 }
 
+inline QRgb nesPixel(const Machine::Conversion &conversion, const QRgb *colours,
+                    const Machine::Metatile &tile, int part, int x, int y)
+{
+    const int pattern = tile.patterns[std::size_t(part)];
+    const auto low = std::uint8_t(conversion.patterns[pattern * 16 + y]);
+    const auto high = std::uint8_t(conversion.patterns[pattern * 16 + 8 + y]);
+    const int bit = 7 - x;
+    const int colour = ((low >> bit) & 1) | (((high >> bit) & 1) << 1);
+    // Colour 0 of every palette is the backdrop, the first byte.
+    const int entry = colour == 0 ? 0 : tile.palette * 4 + colour;
+    return colours[std::uint8_t(conversion.palette[entry]) & 0x3F];
+}
+
 // The screen of columns x rows tiles whose top-left cell is origin, of a
 // map of size cells (grid as the map file holds it), tile 0 past the map.
 inline QImage screen(const QByteArray &grid, QSize mapSize, QPoint origin, QSize screenTiles,
