@@ -110,20 +110,31 @@ QString problemWith(const SourceFormats::Data &data, const QString &dialect)
 
 QByteArray write(const SourceFormats::Data &data, const QString &name)
 {
+    return write(std::vector<SourceFormats::Data>{data}, name);
+}
+
+QByteArray write(const std::vector<SourceFormats::Data> &parts, const QString &name)
+{
     const Dialect &style = dialect(name);
-    QByteArray comment = data.comment();
-    // xa reads a colon as the end of a statement, in comments too.
-    if (style.name == Xa)
-        comment.replace(':', ',');
-    QByteArray text = style.commentStart + comment + '\n' + style.preamble;
-    const ValueTexts values(style.hex);
-    for (std::size_t i = 0; i < data.blocks.size(); ++i) {
-        const QByteArray label = data.label(i);
-        text += filled(style.blockStart, label) + filled(style.label, label) + '\n';
-        for (const QByteArrayView line : SourceFormats::lines(data, data.blocks[i])) {
-            text += style.directive;
-            values.appendJoined(text, line, ",");
-            text += '\n';
+    QByteArray text;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const SourceFormats::Data &data = parts[part];
+        QByteArray comment = data.comment();
+        // xa reads a colon as the end of a statement, in comments too.
+        if (style.name == Xa)
+            comment.replace(':', ',');
+        text += style.commentStart + comment + '\n';
+        if (part == 0)
+            text += style.preamble;
+        const ValueTexts values(style.hex);
+        for (std::size_t i = 0; i < data.blocks.size(); ++i) {
+            const QByteArray label = data.label(i);
+            text += filled(style.blockStart, label) + filled(style.label, label) + '\n';
+            for (const QByteArrayView line : SourceFormats::lines(data, data.blocks[i])) {
+                text += style.directive;
+                values.appendJoined(text, line, ",");
+                text += '\n';
+            }
         }
     }
     return text;

@@ -37,5 +37,8 @@ QString problemWith(const SourceFormats::Data &data, const QString &dialect);
 // The source in dialect (one of names()): a comment naming the map, then per
 // block its label and lines of at most SourceFormats::ValuesPerLine values.
 QByteArray write(const SourceFormats::Data &data, const QString &dialect);
+// Several sets of data in one source, one after another, each with its
+// comment; what the dialect needs before the first byte comes once.
+QByteArray write(const std::vector<SourceFormats::Data> &parts, const QString &dialect);
 
 } // namespace AssemblerDialects

@@ -4,6 +4,7 @@
 #include "AppInfo.h"
 #include "cli/ExportArguments.h"
 #include "cli/InputFile.h"
+#include "cli/MachineExport.h"
 #include "cli/OutputPaths.h"
 #include "core/preview/MapPicture.h"
 
@@ -51,6 +52,18 @@ Commands:
       with a digit or underscore, or that a C library (C17, POSIX, cc65,
       SDCC) or an assembler keeps for itself gets the prefix map_.
       --symbol NAME sets it; screens add _0, _1, ...
+  render MAP... --machine nes|gb|msx -o OUT.png [--tiles SHEET] [--fit]
+      The map as the machine shows it: an indexed PNG whose palette is the
+      machine's colours in its own order, each pixel the number of the
+      colour the machine shows there.
+  export MAP... --machine nes|gb|msx --format bin|asm|c [-o FOLDER]
+         [--dialect D] [--tiles SHEET] [--fit] [layout options]
+      The machine's data for the tiles the map uses, in FOLDER, each file
+      named after the map: patterns, palettes (MSX: colour table), the
+      metatile table, NES attribute bytes of each 16 x 15 screen, the map's
+      cells in the layout asked for, and a report (also on standard
+      output). Tiles that do not fit the machine are an error naming them,
+      unless --fit. Limits and colours: man tesselwick-cli.
   import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME]
       A map file from CSV (separated by commas, semicolons or tabs; -1 is
       tile 0) or from a Tiled map (.tmx, .tmj, .json, also .gz): one tile
@@ -157,6 +170,16 @@ struct Options
     QCommandLineOption rle{QStringLiteral("rle"),
                            QStringLiteral("export --format bin, asm or c: pack each block "
                                           "run-length (see the man page).")};
+    QCommandLineOption machine{QStringLiteral("machine"),
+                               QStringLiteral("render and export: the map as the machine MODEL "
+                                              "shows it (render, an indexed PNG) or its data "
+                                              "for it (export --format bin, asm or c, -o a "
+                                              "folder): nes, gb or msx."),
+                               QStringLiteral("MODEL")};
+    QCommandLineOption fit{QStringLiteral("fit"),
+                           QStringLiteral("With --machine: merge the closest patterns and "
+                                          "palettes until the tiles fit the machine, and report "
+                                          "the PSNR.")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and end.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -170,7 +193,7 @@ void setUp(QCommandLineParser &parser, const Options &options)
     parser.addOptions({options.output, options.format, options.tiles, options.zoom, options.lenient,
                        options.layer, options.jobs, options.dialect, options.symbol, options.order,
                        options.region, options.screens, options.offset, options.wrap, options.rle,
-                       options.help, options.version});
+                       options.machine, options.fit, options.help, options.version});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("info, render, export, import, import-picture, "
                                                 "tiles or compact."));
@@ -225,8 +248,10 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
 {
     switch (request.command) {
     case Request::Command::Render: {
+        const Formats::Format *folderFormat =
+            request.machine ? Formats::picture(Formats::Png) : &Formats::defaultPicture();
         const Formats::Format *format = toFolder && givenFormat.isEmpty()
-                                            ? &Formats::defaultPicture()
+                                            ? folderFormat
                                             : pictureFormatFor(givenFormat, output);
         if (!format)
             return usageError(
@@ -241,7 +266,7 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
         if (!request.format)
             return usageError(
                 QStringLiteral("export needs --format %1").arg(Formats::exportNames()));
-        if (output == StandardOutput &&
+        if (output == StandardOutput && !request.machine &&
             (request.inputs.size() > 1 || !request.format->toStandardOutput))
             return usageError(QStringLiteral("-o - takes one map exported as %1")
                                   .arg(Formats::standardOutputNames()));
@@ -264,6 +289,50 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
     return {};
 }
 
+// --machine and --fit.
+Outcome<> readMachine(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    const bool drawsOrExports =
+        request.command == Request::Command::Render || request.command == Request::Command::Export;
+    if (parser.isSet(options.machine)) {
+        if (!drawsOrExports)
+            return usageError(QStringLiteral("--machine belongs to render and export"));
+        const QString name = parser.value(options.machine).toLower();
+        request.machine = Machine::fromName(name);
+        if (!request.machine)
+            return usageError(QStringLiteral("--machine takes nes, gb or msx, not '%1'").arg(name));
+        if (parser.isSet(options.zoom))
+            return usageError(QStringLiteral("render --machine draws each pixel once: --zoom "
+                                             "does not go with it"));
+    }
+    if (parser.isSet(options.fit) && !request.machine)
+        return usageError(QStringLiteral("--fit belongs to --machine"));
+    request.fit = parser.isSet(options.fit);
+    return {};
+}
+
+// The checks of a format that --machine adds.
+Outcome<> checkMachineFormat(const Request &request, const QString &output)
+{
+    if (request.command == Request::Command::Render && !request.format->drawMachine)
+        return usageError(QStringLiteral("render --machine writes an indexed PNG: name OUT .png"));
+    if (request.command != Request::Command::Export)
+        return {};
+    if (!request.format->writeMachine)
+        return usageError(QStringLiteral("export --machine writes --format %1")
+                              .arg(Formats::machineExportNames()));
+    if (output == StandardOutput)
+        return usageError(QStringLiteral("export --machine writes several files: give -o a "
+                                         "folder, not -"));
+    const QString dialect = request.exportOptions.dialect;
+    const QStringList dialects = MachineExport::dialects(*request.machine);
+    if (!dialect.isEmpty() && !dialects.contains(dialect))
+        return usageError(QStringLiteral("--dialect for the %1 takes %2, not '%3'")
+                              .arg(Machine::title(*request.machine),
+                                   dialects.join(QStringLiteral(", ")), dialect));
+    return {};
+}
+
 // Names each input's output file: OUT itself, a file named after the input
 // in the folder OUT, or without OUT a file beside the input. Two inputs may
 // not share an output; that no output is an input is checked with the
@@ -273,13 +342,16 @@ Outcome<> planOutputs(Request &request, const QString &output, bool toFolder)
     const bool toStandardOutput = output == StandardOutput;
     const QString suffix =
         request.command == Request::Command::Import ? MapSuffix : request.format->name;
+    // export --machine writes files named after the map into a folder: the
+    // output is the folder and the map's name, each file adding its part.
+    const bool machineFiles = request.command == Request::Command::Export && request.machine;
     QSet<QString> taken;
     for (const QString &input : std::as_const(request.inputs)) {
         const QFileInfo info(input);
         QString stem = info.completeBaseName();
         if (info.suffix().toLower() == GzipSuffix)
             stem = QFileInfo(stem).completeBaseName();
-        const QString name = stem + QLatin1Char('.') + suffix;
+        const QString name = machineFiles ? stem : stem + QLatin1Char('.') + suffix;
         QString target;
         if (toStandardOutput)
             target = StandardOutput;
@@ -381,6 +453,8 @@ Outcome<Parsed> parse(const QStringList &arguments)
                                   .arg(parser.value(options.zoom)));
     }
     request.tiles = parser.value(options.tiles);
+    if (const Outcome<> machine = readMachine(parser, options, request); !machine.succeeded())
+        return machine.failure();
 
     const bool several = request.inputs.size() > 1;
     if (several && request.inputs.contains(InputFile::StandardInput))
@@ -395,8 +469,8 @@ Outcome<Parsed> parse(const QStringList &arguments)
     if (request.inputs.contains(InputFile::StandardInput) && output.isEmpty())
         return usageError(QStringLiteral("reading standard input needs -o OUT"));
     const bool toStandardOutput = output == StandardOutput;
-    const bool toFolder =
-        !toStandardOutput && !output.isEmpty() && (several || QFileInfo(output).isDir());
+    const bool toFolder = !toStandardOutput && !output.isEmpty() &&
+                          (several || QFileInfo(output).isDir() || (exporting && request.machine));
 
     if (toStandardOutput && !exporting)
         return usageError(QStringLiteral("-o - is for export only"));
@@ -413,6 +487,9 @@ Outcome<Parsed> parse(const QStringList &arguments)
             return layout.failure();
         request.exportOptions = layout.value();
     }
+    if (request.machine)
+        if (const Outcome<> checked = checkMachineFormat(request, output); !checked.succeeded())
+            return checked.failure();
     if (several && toFolder && !QFileInfo(output).isDir() &&
         (QFileInfo::exists(output) || OutputPaths::namesAFile(output)))
         return usageError(QStringLiteral("several inputs need -o to name a folder, and '%1' is "

@@ -5,11 +5,13 @@
 #include "cli/Inflate.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
+#include "cli/MachineExport.h"
 #include "cli/MapExport.h"
 #include "cli/MapFileCheck.h"
 #include "cli/OutputPaths.h"
 #include "cli/TileSheet.h"
 #include "core/files/AtomicFile.h"
+#include "core/machine/Conversion.h"
 #include "core/tiles/SheetFile.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 
 #include <bitset>
+#include <cstring>
 
 namespace Commands {
 
@@ -104,6 +107,62 @@ Report info(LoadedMap &map, const Shared &shared, const QString &input)
     return Output{(line + QLatin1Char('\n')).toUtf8(), {}};
 }
 
+// The tiles of the map's cells converted for the request's machine, or
+// why they do not fit.
+Outcome<Machine::Conversion> convertFor(const Shared &shared, const std::array<bool, 256> &used,
+                                        const QString &input)
+{
+    const Machine::Result result =
+        Machine::convert(shared.sheet, used, *shared.request.machine, {shared.request.fit});
+    if (!result.conversion)
+        return Failure::of(InputFile::nameOf(input),
+                           result.failure + QLatin1Char('\n') +
+                               QStringLiteral("(--fit merges the closest patterns and palettes "
+                                              "until they fit)"));
+    return *result.conversion;
+}
+
+QString reportLine(const QString &input, const Machine::Conversion &conversion)
+{
+    return InputFile::nameOf(input) + QStringLiteral(": ") + MachineExport::report(conversion) +
+           QLatin1Char('\n');
+}
+
+// The map's own cells as the machine shows them, each pixel the number of
+// its colour.
+QImage machinePicture(const MapModel &map, const Machine::Conversion &conversion)
+{
+    const QImage sheet = Machine::shownSheet(conversion);
+    const QRect cells = map.shownCells();
+    QImage picture(cells.size() * Tiles::TileSize, QImage::Format_Indexed8);
+    picture.setColorTable(sheet.colorTable());
+    for (int row = 0; row < cells.height(); ++row)
+        for (int column = 0; column < cells.width(); ++column) {
+            const QPoint from = Tiles::sheetOrigin(map.cell(column, row));
+            for (int y = 0; y < Tiles::TileSize; ++y)
+                std::memcpy(picture.scanLine(row * Tiles::TileSize + y) + column * Tiles::TileSize,
+                            sheet.constScanLine(from.y() + y) + from.x(), Tiles::TileSize);
+        }
+    return picture;
+}
+
+Report renderMachine(const LoadedMap &map, const Shared &shared, const QString &input,
+                     const QString &output)
+{
+    const Outcome<Machine::Conversion> conversion =
+        convertFor(shared, Machine::usedTiles(map.map()), input);
+    if (!conversion.succeeded())
+        return conversion.failure();
+    const FileResult written =
+        shared.request.format->drawMachine(machinePicture(map.map(), conversion.value()), output);
+    if (!written.succeeded())
+        return cannotWrite(output, written.reason());
+    Output result;
+    if (shared.request.fit)
+        result.out = reportLine(input, conversion.value()).toUtf8();
+    return result;
+}
+
 Report render(LoadedMap &map, const Shared &shared, const QString &input, const QString &output)
 {
     if (const Outcome<> loaded = map.load(input, shared.sheet, shared.request.lenient);
@@ -113,6 +172,8 @@ Report render(LoadedMap &map, const Shared &shared, const QString &input, const 
         return allowed.failure();
     if (const Outcome<> folder = OutputPaths::makeFolderFor(output); !folder.succeeded())
         return folder.failure();
+    if (shared.request.machine)
+        return renderMachine(map, shared, input, output);
     const std::unique_ptr<Surface> picture = map.picture();
     const FileResult written =
         shared.request.format->drawPicture(*picture, shared.request.zoom, output);
@@ -153,7 +214,7 @@ Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::
             contents.emplace_back(file.path, file.bytes);
     }
     for (const Formats::SideFile &side : shared.request.format->sideFiles)
-        if (side.tileSheet) {
+        if (side.tileSheet && !shared.request.machine) {
             const QString sheetPath = MapExport::besideOutput(output, side.suffix);
             contents.emplace_back(sheetPath,
                                   SheetFile::content(map.map().sheet().image(), sheetPath));
@@ -171,11 +232,41 @@ Report writeExport(const LoadedMap &map, const Shared &shared, const MapExport::
     return result;
 }
 
+// export --machine: the machine's data and the map's cells laid out, the
+// report also on standard output.
+Report exportMachine(const LoadedMap &map, const Shared &shared, const QString &input,
+                     const QString &output)
+{
+    const MapCells cells = map.cells();
+    std::array<bool, 256> used{};
+    for (const std::uint8_t tile : cells.cells)
+        used[tile] = true;
+    const Outcome<Machine::Conversion> conversion = convertFor(shared, used, input);
+    if (!conversion.succeeded())
+        return conversion.failure();
+    const ExportOptions &options = shared.request.exportOptions;
+    const Outcome<MapLayout::Blocks> laid = MapLayout::lay(cells, options);
+    if (!laid.succeeded())
+        return laid.failure().in(InputFile::nameOf(input));
+    const QString name = mapName(input);
+    const MapExport::Job job{cells, laid.value(), options, name, output};
+    const Outcome<std::vector<MapExport::File>> files =
+        shared.request.format->writeMachine({conversion.value(), job});
+    if (!files.succeeded())
+        return files.failure().in(InputFile::nameOf(input));
+    Report report = writeExport(map, shared, {files.value(), {}}, input, output);
+    if (report.succeeded())
+        report.value().out = reportLine(input, conversion.value()).toUtf8();
+    return report;
+}
+
 Report exportMap(LoadedMap &map, const Shared &shared, const QString &input, const QString &output)
 {
     if (const Outcome<> loaded = map.load(input, shared.sheet, shared.request.lenient);
         !loaded.succeeded())
         return loaded.failure();
+    if (shared.request.machine)
+        return exportMachine(map, shared, input, output);
     const Outcome<MapExport::Files> files =
         MapExport::build(map.cells(), shared.request.format->name, shared.request.exportOptions,
                          mapName(input), output);
@@ -218,6 +309,8 @@ QStringList namedPaths(const Request &request, const QString &output)
 {
     if (request.command != Request::Command::Export)
         return {output};
+    if (request.machine)
+        return MachineExport::namedPaths(request.format->name, *request.machine, output);
     return MapExport::namedPaths(*request.format, request.exportOptions, output);
 }
 
@@ -247,8 +340,8 @@ Outcome<QImage> prepare(const Request &request)
     // Only a picture and the exports that write the sheet beside them show
     // tiles: the other exports are the cells alone and need not decode the
     // built-in sheet.
-    const bool showsTiles =
-        request.command == Request::Command::Render || request.format->writesTileSheet();
+    const bool showsTiles = request.command == Request::Command::Render || request.machine ||
+                            request.format->writesTileSheet();
     return showsTiles ? TileSheet::builtIn() : QImage();
 }
 

@@ -85,6 +85,8 @@ QByteArray bytesOf(const MapCells &block)
                       static_cast<qsizetype>(block.cells.size()));
 }
 
+} // namespace
+
 SourceFormats::Data sourceData(const MapExport::Job &job)
 {
     const ExportOptions &options = job.options;
@@ -105,8 +107,6 @@ SourceFormats::Data sourceData(const MapExport::Job &job)
         data.blocks.push_back(options.rle ? RunLength::pack(bytesOf(block)) : bytesOf(block));
     return data;
 }
-
-} // namespace
 
 Written csv(const MapExport::Job &job)
 {

@@ -3,6 +3,7 @@
 
 #include "cli/Failure.h"
 #include "cli/MapExport.h"
+#include "cli/SourceFormats.h"
 
 #include <vector>
 
@@ -26,5 +27,9 @@ Written bin(const MapExport::Job &job);
 Written assembler(const MapExport::Job &job);
 // C source, and its header beside it unless the output is standard output.
 Written c(const MapExport::Job &job);
+
+// The blocks of a job as the source writers take them: named by --symbol
+// or the map's file, each packed with --rle.
+SourceFormats::Data sourceData(const MapExport::Job &job);
 
 } // namespace ExportWriters

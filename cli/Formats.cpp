@@ -3,6 +3,7 @@
 
 #include "cli/CsvFormat.h"
 #include "cli/ExportWriters.h"
+#include "cli/MachineExport.h"
 #include "cli/TmjFormat.h"
 #include "cli/TmxFormat.h"
 #include "core/files/PngFile.h"
@@ -40,7 +41,7 @@ std::vector<Format> table()
     const std::vector<SideFile> tiledSheet{{SheetSuffix, true}};
     return {
         {.name = Bmp, .drawPicture = drawBitmap},
-        {.name = Png, .drawPicture = drawPng},
+        {.name = Png, .drawPicture = drawPng, .drawMachine = PngFile::writeIndexed},
         {.name = Csv,
          .write = ExportWriters::csv,
          .read = readCsv,
@@ -59,16 +60,19 @@ std::vector<Format> table()
          .screenFiles = true},
         {.name = Asm,
          .write = ExportWriters::assembler,
-         .options = Option::Dialect | Option::Symbol | Option::Rle,
+         .writeMachine = MachineExport::assembler,
+         .options = Option::Dialect | Option::Symbol | Option::Rle | Option::Machine,
          .toStandardOutput = true},
         {.name = C,
          .write = ExportWriters::c,
+         .writeMachine = MachineExport::c,
          .sideFiles = {{HeaderSuffix}},
-         .options = Option::Symbol | Option::Rle,
+         .options = Option::Symbol | Option::Rle | Option::Machine,
          .toStandardOutput = true},
         {.name = Bin,
          .write = ExportWriters::bin,
-         .options = Option::Rle,
+         .writeMachine = MachineExport::bin,
+         .options = Option::Rle | Option::Machine,
          .toStandardOutput = true},
     };
 }
@@ -166,6 +170,11 @@ QString pictureNames()
 QString exportNames()
 {
     return listed(namesOf(isExported));
+}
+
+QString machineExportNames()
+{
+    return listed(namesOf([](const Format &format) { return format.writeMachine != nullptr; }));
 }
 
 QString standardOutputNames()

@@ -15,6 +15,10 @@
 
 class Surface;
 
+namespace MachineExport {
+struct Job;
+}
+
 // Every format tesselwick-cli reads or writes, one row each: what reads it
 // (import), what writes it (render, export), the files it writes beside its
 // output and the options that belong to it. The commands and the checks of
@@ -39,6 +43,8 @@ enum class Option {
     Dialect = 0x1,
     Symbol = 0x2,
     Rle = 0x4,
+    // export --machine: the machine's data in this format.
+    Machine = 0x8,
 };
 Q_DECLARE_FLAGS(Options, Option)
 
@@ -65,6 +71,11 @@ using MapReader = Outcome<MapCells> (*)(const QByteArray &text, const QString &l
 // The files of an export (not the tile sheet), or a failure that names no
 // file.
 using MapWriter = Outcome<std::vector<MapExport::File>> (*)(const MapExport::Job &job);
+// The map as a machine shows it (an 8-bit picture whose colour table is the
+// machine's colours), written to path.
+using MachinePictureWriter = FileResult (*)(const QImage &picture, const QString &path);
+// The files of export --machine.
+using MachineWriter = Outcome<std::vector<MapExport::File>> (*)(const MachineExport::Job &job);
 
 struct Format
 {
@@ -76,6 +87,10 @@ struct Format
     PictureWriter drawPicture = nullptr;
     MapWriter write = nullptr;
     MapReader read = nullptr;
+    // render --machine and export --machine: null where they do not take
+    // the format.
+    MachinePictureWriter drawMachine = nullptr;
+    MachineWriter writeMachine = nullptr;
     std::vector<SideFile> sideFiles{};
     Options options{};
     // With --screens, each screen a file of its own (the output's name with
@@ -105,6 +120,8 @@ const Format &defaultPicture();
 // takes, as a message lists them: "csv, tmx or tmj".
 QString pictureNames();
 QString exportNames();
+// The formats export --machine writes: "bin, asm or c".
+QString machineExportNames();
 QString standardOutputNames();
 QString importNames();
 // ".csv, .tmx, .tmj or .json".

@@ -3,9 +3,12 @@
 
 #include "cli/ExportOptions.h"
 #include "cli/Formats.h"
+#include "core/machine/MachineModel.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The program's name, which starts each of its messages.
 inline const QString ProgramName = QStringLiteral("tesselwick-cli");
@@ -32,4 +35,8 @@ struct Request
     bool lenient = false;
     int jobs = 1;
     ExportOptions exportOptions;
+    // render and export: the map as this machine shows it, or its data.
+    std::optional<Machine::Model> machine;
+    // With machine: merge the closest patterns and palettes until they fit.
+    bool fit = false;
 };

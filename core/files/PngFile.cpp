@@ -79,6 +79,44 @@ QString encode(QIODevice &device, QSize size, const PictureBand &band)
     return error == 0 ? QString() : spngReason(error);
 }
 
+QString encodeIndexed(QIODevice &device, const QImage &picture)
+{
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(
+        spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    if (!context)
+        return QStringLiteral("the PNG encoder could not start");
+    spng_ctx *png = context.get();
+    spng_ihdr header{};
+    header.width = static_cast<std::uint32_t>(picture.width());
+    header.height = static_cast<std::uint32_t>(picture.height());
+    header.bit_depth = BitDepth;
+    header.color_type = SPNG_COLOR_TYPE_INDEXED;
+    spng_plte palette{};
+    const QList<QRgb> table = picture.colorTable();
+    palette.n_entries = static_cast<std::uint32_t>(table.size());
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        palette.entries[i].red = static_cast<std::uint8_t>(qRed(table[i]));
+        palette.entries[i].green = static_cast<std::uint8_t>(qGreen(table[i]));
+        palette.entries[i].blue = static_cast<std::uint8_t>(qBlue(table[i]));
+    }
+    int error = spng_set_png_stream(png, writeToDevice, &device);
+    if (error == 0)
+        error = spng_set_ihdr(png, &header);
+    if (error == 0)
+        error = spng_set_plte(png, &palette);
+    if (error == 0)
+        error = spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, CompressionLevel);
+    if (error == 0)
+        error = spng_encode_image(png, nullptr, 0, SPNG_FMT_PNG,
+                                  SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+    for (int y = 0; error == 0 && y < picture.height(); ++y)
+        error = spng_encode_row(png, picture.constScanLine(y),
+                                static_cast<std::size_t>(picture.width()));
+    if (error == SPNG_EOI)
+        error = 0;
+    return error == 0 ? QString() : spngReason(error);
+}
+
 FileResult encodeInto(QIODevice &device, QSize size, const PictureBand &band,
                       const QString &fileName)
 {
@@ -103,6 +141,14 @@ AtomicFile::Fill content(const QImage &picture, const QString &fileName)
     return [pixels, fileName](QIODevice &device) {
         return encodeInto(device, pixels.size(), bandsOf(pixels), fileName);
     };
+}
+
+FileResult writeIndexed(const QImage &picture, const QString &fileName)
+{
+    return AtomicFile::write(fileName, [&](QIODevice &device) {
+        const QString reason = encodeIndexed(device, picture);
+        return reason.isEmpty() ? FileResult() : FileResult::failure(fileName, reason);
+    });
 }
 
 } // namespace PngFile

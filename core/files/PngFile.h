@@ -20,4 +20,9 @@ FileResult write(QSize size, const PictureBand &band, const QString &fileName);
 // one file of a set that is written together.
 AtomicFile::Fill content(const QImage &picture, const QString &fileName);
 
+// An 8-bit indexed picture (QImage::Format_Indexed8) as an indexed PNG:
+// its colour table is the file's palette, in the same order, and each
+// pixel keeps its index.
+FileResult writeIndexed(const QImage &picture, const QString &fileName);
+
 } // namespace PngFile

@@ -210,6 +210,8 @@ private Q_SLOTS:
     void reservedNamesCompile();
     void includedAfterCode_data();
     void includedAfterCode();
+    void machineDataAssembles_data();
+    void machineDataAssembles();
 
 private:
     // Exports one map under each of names into folder/out with the format
@@ -703,6 +705,63 @@ void TestCliToolchains::includedAfterCode()
                          objects));
     }
     QCOMPARE(TestFiles::readAll(path(out)).toHex(' '), expected.toHex(' '));
+}
+
+void TestCliToolchains::machineDataAssembles_data()
+{
+    QTest::addColumn<QString>("toolchain");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("dialect");
+    QTest::addColumn<QStringList>("parts");
+    const QStringList nes = {QStringLiteral("patterns"), QStringLiteral("palette"),
+                             QStringLiteral("metatiles"), QStringLiteral("attributes"),
+                             QStringLiteral("map")};
+    const QStringList gb = {QStringLiteral("patterns"), QStringLiteral("palette"),
+                            QStringLiteral("metatiles"), QStringLiteral("map")};
+    const QStringList msx = {QStringLiteral("patterns"), QStringLiteral("colours"),
+                             QStringLiteral("metatiles"), QStringLiteral("map")};
+    QTest::newRow("ca65, nes") << QStringLiteral("ca65") << QStringLiteral("nes")
+                               << QStringLiteral("ca65") << nes;
+    QTest::newRow("acme, nes") << QStringLiteral("acme") << QStringLiteral("nes")
+                               << QStringLiteral("acme") << nes;
+    QTest::newRow("sdasgb, gb") << QStringLiteral("sdasgb") << QStringLiteral("gb")
+                                << QStringLiteral("sdas") << gb;
+    QTest::newRow("pasmo, msx") << QStringLiteral("pasmo") << QStringLiteral("msx")
+                                << QStringLiteral("z80") << msx;
+    QTest::newRow("sdasz80, msx") << QStringLiteral("sdasz80") << QStringLiteral("msx")
+                                  << QStringLiteral("sdas") << msx;
+}
+
+// export --machine as assembler, assembled, gives the bytes of its bin
+// files one after another: every part in its order, under its labels.
+void TestCliToolchains::machineDataAssembles()
+{
+    QFETCH(QString, toolchain);
+    QFETCH(QString, machine);
+    QFETCH(QString, dialect);
+    QFETCH(QStringList, parts);
+    TestFiles::write(path(QStringLiteral("level.map")), CliSupport::plainMap(39, 19, m_seed));
+    const QStringList common = {QStringLiteral("export"), QStringLiteral("level.map"),
+                                QStringLiteral("--machine"), machine,
+                                QStringLiteral("--fit"), QStringLiteral("--screens"),
+                                QStringLiteral("16x15"), QStringLiteral("-o"),
+                                QStringLiteral(".")};
+    CliSupport::Run run = cli(common + QStringList{QStringLiteral("--format"), QStringLiteral("asm"),
+                                                   QStringLiteral("--dialect"), dialect},
+                              m_dir->path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    run = cli(common + QStringList{QStringLiteral("--format"), QStringLiteral("bin")},
+              m_dir->path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QByteArray expected;
+    for (const QString &part : std::as_const(parts))
+        expected += TestFiles::readAll(path(QStringLiteral("level_%1.bin").arg(part)));
+    QVERIFY(expected.size() > 1024);
+
+    QByteArray assembled;
+    QVERIFY2(assemble(toolchain, m_dir->path(), expected.size(), &assembled),
+             qPrintable(QStringLiteral("seed %1").arg(m_seed)));
+    QVERIFY2(assembled == expected, qPrintable(QStringLiteral("seed %1").arg(m_seed)));
 }
 
 QTEST_GUILESS_MAIN(TestCliToolchains)
