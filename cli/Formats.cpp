@@ -201,4 +201,33 @@ QString pictureExtensions()
     return listed(extensions(namesOf(isPicture)));
 }
 
+namespace {
+
+const std::vector<Cartridge> &cartridges()
+{
+    static const std::vector<Cartridge> table{
+        {Machine::Model::Nes, QStringLiteral("nes"), QStringLiteral(":/players/nes/player.nes")},
+        {Machine::Model::GameBoy, QStringLiteral("gb"), QStringLiteral(":/players/gb/player.gb")},
+    };
+    return table;
+}
+
+} // namespace
+
+const Cartridge *cartridge(Machine::Model model)
+{
+    for (const Cartridge &row : cartridges())
+        if (row.model == model)
+            return &row;
+    return nullptr;
+}
+
+QString cartridgeMachines()
+{
+    QStringList names;
+    for (const Cartridge &row : cartridges())
+        names.append(Machine::name(row.model));
+    return listed(names);
+}
+
 } // namespace Formats

@@ -5,6 +5,7 @@
 #include "cli/MapCells.h"
 #include "cli/MapExport.h"
 #include "core/files/FileResult.h"
+#include "core/machine/MachineModel.h"
 
 #include <QByteArray>
 #include <QFlags>
@@ -106,6 +107,20 @@ struct Format
 
 // Every format, in the order the help names them.
 const std::vector<Format> &all();
+
+// The cartridge rom writes for a machine: its file's extension and the
+// player program it starts with (resources/machines, built in).
+struct Cartridge
+{
+    Machine::Model model;
+    QString extension;
+    QString player;
+};
+
+// Null for a machine rom has no player for.
+const Cartridge *cartridge(Machine::Model model);
+// "nes or gb": the machines rom makes cartridges for.
+QString cartridgeMachines();
 
 // The format of that name that render writes, export writes, import reads
 // (by a name in alsoRead too); null when there is none.

@@ -6,6 +6,23 @@
 
 namespace RomImage {
 
+namespace {
+
+// The last screen along one axis ends past the map's size.
+bool padsAlong(int size, int origin, int screen)
+{
+    const int lastStart = origin + (size - 1 - origin) / screen * screen;
+    return lastStart + screen > size;
+}
+
+} // namespace
+
+bool showsPadding(QSize map, QPoint origin, QSize screenTiles)
+{
+    return padsAlong(map.width(), origin.x(), screenTiles.width()) ||
+           padsAlong(map.height(), origin.y(), screenTiles.height());
+}
+
 QByteArray build(const QByteArray &player, const Machine::Conversion &conversion,
                  const Shown &shown)
 {

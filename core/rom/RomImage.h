@@ -4,6 +4,8 @@
 #include "core/machine/Conversion.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QSize>
 
 // A cartridge that shows a map on a machine: the machine's player program,
 // as built from its source under resources/machines, followed by the map
@@ -26,6 +28,11 @@ struct Shown
     // The whole 256 x 128 grid, row by row, tile 0 outside the map.
     QByteArray cells;
 };
+
+// Whether a screen reached from origin, a screen of screenTiles at a time
+// while its top-left cell stays inside the map, reaches past the map, so
+// that tile 0 shows there.
+bool showsPadding(QSize map, QPoint origin, QSize screenTiles);
 
 // The cartridge of the player for conversion's machine with shown's data.
 QByteArray build(const QByteArray &player, const Machine::Conversion &conversion,
