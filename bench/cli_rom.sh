@@ -57,7 +57,7 @@ median() {
 }
 
 cases=("export bin|export -f bin -o $work/out.bin")
-for machine in nes gb; do
+for machine in nes gb msx; do
     cases+=("rom $machine|rom --machine $machine -o $work/out.$machine")
 done
 

@@ -65,13 +65,15 @@ Commands:
       cells in the layout asked for, and a report (also on standard
       output). Tiles that do not fit the machine are an error naming them,
       unless --fit. Limits and colours: man tesselwick-cli.
-  rom MAP... --machine nes|gb -o OUT [--origin X,Y] [--tiles SHEET] [--fit]
-      A cartridge (.nes, .gb) that shows the map on the machine a screen
-      at a time (NES 16 x 15 tiles, Game Boy 10 x 9), first the screen
-      whose top-left cell is X,Y (default 0,0), moving a screen at a time
-      with the direction pad up to the map's last screens; past the map's
-      size it shows tile 0. Tiles that do not fit the machine are an error
-      and nothing is written, unless --fit.
+  rom MAP... --machine nes|gb|msx -o OUT [--origin X,Y] [--tiles SHEET]
+      [--fit]
+      A cartridge (.nes, .gb, MSX .rom) that shows the map on the machine a
+      screen at a time (NES 16 x 15 tiles, Game Boy 10 x 9, MSX 16 x 12),
+      first the screen whose top-left cell is X,Y (default 0,0), moving a
+      screen at a time with the direction pad (MSX: the cursor keys) up to
+      the map's last screens; past the map's size it shows tile 0. Tiles
+      that do not fit the machine are an error and nothing is written,
+      unless --fit.
   import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME]
       A map file from CSV (separated by commas, semicolons or tabs; -1 is
       tile 0) or from a Tiled map (.tmx, .tmj, .json, also .gz): one tile

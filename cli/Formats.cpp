@@ -208,6 +208,7 @@ const std::vector<Cartridge> &cartridges()
     static const std::vector<Cartridge> table{
         {Machine::Model::Nes, QStringLiteral("nes"), QStringLiteral(":/players/nes/player.nes")},
         {Machine::Model::GameBoy, QStringLiteral("gb"), QStringLiteral(":/players/gb/player.gb")},
+        {Machine::Model::Msx, QStringLiteral("rom"), QStringLiteral(":/players/msx/player.rom")},
     };
     return table;
 }

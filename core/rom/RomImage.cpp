@@ -2,6 +2,7 @@
 #include "core/rom/RomImage.h"
 
 #include "core/rom/GameBoyRom.h"
+#include "core/rom/MsxRom.h"
 #include "core/rom/NesRom.h"
 
 namespace RomImage {
@@ -32,7 +33,7 @@ QByteArray build(const QByteArray &player, const Machine::Conversion &conversion
     case Machine::Model::Nes:
         return NesRom::build(player, conversion, shown);
     case Machine::Model::Msx:
-        break;
+        return MsxRom::build(player, conversion, shown);
     }
     return {};
 }

@@ -9,7 +9,7 @@ source_folder=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$source_folder}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$out/gb" "$out/nes"
+mkdir -p "$out/gb" "$out/nes" "$out/msx"
 
 # Game Boy: MBC5 (-yt 0x19), 4 banks of 16 KB (-yo 4); makebin writes the
 # header's logo and checksums. Only bank 0 is the player.
@@ -22,3 +22,6 @@ mkdir -p "$out/gb" "$out/nes"
 (cd "$work" &&
     ca65 -o player.o "$source_folder/nes/player.s" &&
     ld65 -C "$source_folder/nes/player.cfg" -o "$out/nes/player.nes" player.o)
+
+# MSX: ASCII16; bank 0, at $4000.
+pasmo "$source_folder/msx/player.asm" "$out/msx/player.rom"

@@ -144,4 +144,53 @@ end)
     return QImage(shot).convertToFormat(QImage::Format_RGB32);
 }
 
+// openMSX with C-BIOS on an MSX1, no display, driven by a Tcl script in
+// emulated time: C-BIOS shows its logo for about 2 s before it starts the
+// cartridge. The software renderer draws frames only while throttled, so
+// the run is unthrottled but for the last moments before the screenshot.
+// The picture is the 256 x 192 screen, without the border.
+inline QImage msx(const QString &rom, const QString &folder, const QString &button = {})
+{
+    const QStringList buttons{QStringLiteral("left"), QStringLiteral("up"), QStringLiteral("down"),
+                              QStringLiteral("right")};
+    // Row 8 of the keyboard matrix: the cursor keys are bits 4 to 7.
+    const int keyBit = 0x10 << buttons.indexOf(button);
+    const double started = 4.0;
+    const double shotTime = button.isEmpty() ? started : started + 1.0;
+    const QDir dir(folder);
+    const QString shot = dir.filePath(QStringLiteral("msx.png"));
+    QString script = QStringLiteral("set throttle off\n");
+    if (!button.isEmpty())
+        script += QStringLiteral("after time %1 { keymatrixdown 8 %2 }\n"
+                                 "after time %3 { keymatrixup 8 %2 }\n")
+                      .arg(started)
+                      .arg(keyBit)
+                      .arg(started + 0.1);
+    script += QStringLiteral("after time %1 { set throttle on }\n"
+                             "after time %2 { screenshot -raw %3; exit }\n")
+                  .arg(shotTime - 0.2)
+                  .arg(shotTime)
+                  .arg(shot);
+    const QString scriptPath = dir.filePath(QStringLiteral("run.tcl"));
+    QFile scriptFile(scriptPath);
+    if (!scriptFile.open(QIODevice::WriteOnly) || scriptFile.write(script.toUtf8()) < 0)
+        return {};
+    scriptFile.close();
+    // openMSX reads its settings from under HOME.
+    dir.mkpath(QStringLiteral("home"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELWICK_OPENMSX),
+                  {QStringLiteral("-machine"), QStringLiteral("C-BIOS_MSX1"),
+                   QStringLiteral("-carta"), rom, QStringLiteral("-romtype"),
+                   QStringLiteral("ASCII16"), QStringLiteral("-script"), scriptPath});
+    if (!ran(process, QStringLiteral("openmsx")))
+        return {};
+    // The screen sits at 32, 24 of the 320 x 240 picture.
+    return QImage(shot).convertToFormat(QImage::Format_RGB32).copy(32, 24, 256, 192);
+}
+
 } // namespace Emulators

@@ -21,6 +21,15 @@ inline constexpr int GridColumns = 256;
 // The colours the Game Boy harness gives the four shades (tests/machines/gb_frames.c).
 inline constexpr QRgb GameBoyShades[4] = {0xFFFFFFFF, 0xFFA5A5A5, 0xFF525252, 0xFF000000};
 
+// The colours openMSX 18 shows for the TMS9918's colour numbers with its
+// default settings, read from its screenshots of a test cartridge. Colour 0
+// (transparent) is never drawn by the player.
+inline constexpr QRgb OpenMsxColours[16] = {
+    0xFF000000, 0xFF000500, 0xFF3CC548, 0xFF73D97C, 0xFF5B60DF, 0xFF8282EE,
+    0xFFBD6950, 0xFF62E4EB, 0xFFDD7059, 0xFFFE927C, 0xFFCCCC5C, 0xFFDDD886,
+    0xFF37AF40, 0xFFB970B5, 0xFFCAD3C9, 0xFFF9FFF8,
+};
+
 // Colour of pixel (x, y) of an 8 x 8 pattern part of a tile, as the
 // emulator shows it.
 using PartPixel = std::function<QRgb(const Machine::Metatile &tile, int part, int x, int y)>;
@@ -48,6 +57,16 @@ inline QRgb nesPixel(const Machine::Conversion &conversion, const QRgb *colours,
     // Colour 0 of every palette is the backdrop, the first byte.
     const int entry = colour == 0 ? 0 : tile.palette * 4 + colour;
     return colours[std::uint8_t(conversion.palette[entry]) & 0x3F];
+}
+
+inline QRgb msxPixel(const Machine::Conversion &conversion, const Machine::Metatile &tile,
+                    int part, int x, int y)
+{
+    const int pattern = tile.patterns[std::size_t(part)];
+    const auto bits = std::uint8_t(conversion.patterns[pattern * 8 + y]);
+    const auto colours = std::uint8_t(conversion.colours[pattern * 8 + y]);
+    const bool foreground = (bits >> (7 - x)) & 1;
+    return OpenMsxColours[foreground ? colours >> 4 : colours & 0x0F];
 }
 
 // The screen of columns x rows tiles whose top-left cell is origin, of a

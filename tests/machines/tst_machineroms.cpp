@@ -17,7 +17,8 @@ using Machine::Model;
 namespace {
 
 const QString PlayerFolder = QStringLiteral(TESSELWICK_PLAYERS);
-const QStringList Players = {QStringLiteral("gb/player.gb"), QStringLiteral("nes/player.nes")};
+const QStringList Players = {QStringLiteral("gb/player.gb"), QStringLiteral("nes/player.nes"),
+                             QStringLiteral("msx/player.rom")};
 
 constexpr int UsedTiles = 6;
 constexpr int PatternCount = 12;
@@ -82,6 +83,9 @@ Machine::Conversion handMadeConversion(Model model)
         conversion.palette += conversion.palette;
         break;
     case Model::Msx:
+        // Two colours of 1..15 a row.
+        for (int i = 0; i < PatternCount * 8; ++i)
+            conversion.colours.append(char((1 + random.bounded(15)) << 4 | (1 + random.bounded(15))));
         break;
     }
     return conversion;
@@ -156,8 +160,8 @@ void TestMachineRoms::screens_data()
     QTest::addColumn<QPoint>("origin");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPoint>("expected");
-    const QList<std::pair<const char *, Model>> machines = {{"gb", Model::GameBoy},
-                                                            {"nes", Model::Nes}};
+    const QList<std::pair<const char *, Model>> machines = {
+        {"gb", Model::GameBoy}, {"nes", Model::Nes}, {"msx", Model::Msx}};
     for (const auto &[name, model] : machines) {
         const QSize screen = rulesOf(model).screen;
         const int c = screen.width();
@@ -218,6 +222,10 @@ void TestMachineRoms::screens()
         break;
     }
     case Model::Msx:
+        shot = Emulators::msx(romPath, folder.path(), button);
+        pixel = [&](const Machine::Metatile &tile, int part, int x, int y) {
+            return MachineScreens::msxPixel(conversion, tile, part, x, y);
+        };
         break;
     }
     QVERIFY(!shot.isNull());

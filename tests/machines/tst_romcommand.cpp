@@ -54,7 +54,8 @@ QList<QList<int>> colourGroups(Model model)
         // Two palettes sharing the backdrop.
         return {{0x0F, 0x16, 0x27, 0x30}, {0x0F, 0x12, 0x22, 0x1A}};
     case Model::Msx:
-        break;
+        // Two colours a tile, so two in each row of a pattern.
+        return {{2, 15}, {4, 11}, {6, 7}};
     }
     return {};
 }
@@ -83,6 +84,8 @@ QList<QRgb> emulatorColours(Model model)
 {
     if (model == Model::GameBoy)
         return {std::begin(MachineScreens::GameBoyShades), std::end(MachineScreens::GameBoyShades)};
+    if (model == Model::Msx)
+        return {std::begin(MachineScreens::OpenMsxColours), std::end(MachineScreens::OpenMsxColours)};
     const std::span<const QRgb> colours = Machine::colours(model);
     return {colours.begin(), colours.end()};
 }
@@ -130,7 +133,7 @@ QImage runCartridge(Model model, const QString &rom, const QString &folder, cons
         return Emulators::nes(rom, folder, palette, button);
     }
     case Model::Msx:
-        break;
+        return Emulators::msx(rom, folder, button);
     }
     return {};
 }
@@ -155,7 +158,7 @@ void TestRomCommand::showsTheRenderedScreen_data()
     QTest::addColumn<QPoint>("origin");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPoint>("expected");
-    for (const Model model : {Model::GameBoy, Model::Nes}) {
+    for (const Model model : Machine::AllModels) {
         const QByteArray name = Machine::name(model).toLatin1();
         const QSize screen = screenOf(model);
         const QPoint second(screen.width(), screen.height());
@@ -236,8 +239,8 @@ void TestRomCommand::showsTheRenderedScreen()
 void TestRomCommand::refusesTilesThatDoNotFit_data()
 {
     QTest::addColumn<Model>("model");
-    QTest::newRow("gb") << Model::GameBoy;
-    QTest::newRow("nes") << Model::Nes;
+    for (const Model model : Machine::AllModels)
+        QTest::newRow(qPrintable(Machine::name(model))) << model;
 }
 
 // Every tile of the built-in sheet: far over every machine's limits.
