@@ -13,7 +13,7 @@ namespace {
 
 QByteArray player(Machine::Model model)
 {
-    QFile file(Formats::cartridge(model)->player);
+    QFile file(Formats::cartridge(model).player);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

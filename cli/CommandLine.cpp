@@ -333,9 +333,6 @@ Outcome<> readMachine(const QCommandLineParser &parser, const Options &options, 
     if (parser.isSet(options.fit) && !request.machine)
         return usageError(QStringLiteral("--fit belongs to --machine"));
     request.fit = parser.isSet(options.fit);
-    if (request.command == Request::Command::Rom && !Formats::cartridge(*request.machine))
-        return usageError(QStringLiteral("rom makes cartridges for %1, not %2")
-                              .arg(Formats::cartridgeMachines(), Machine::name(*request.machine)));
     return {};
 }
 
@@ -397,7 +394,7 @@ Outcome<> planOutputs(Request &request, const QString &output, bool toFolder)
     if (request.command == Request::Command::Import)
         suffix = MapSuffix;
     else if (request.command == Request::Command::Rom)
-        suffix = Formats::cartridge(*request.machine)->extension;
+        suffix = Formats::cartridge(*request.machine).extension;
     else
         suffix = request.format->name;
     // export --machine writes files named after the map into a folder: the

@@ -215,12 +215,10 @@ const std::vector<Cartridge> &cartridges()
 
 } // namespace
 
-const Cartridge *cartridge(Machine::Model model)
+const Cartridge &cartridge(Machine::Model model)
 {
-    for (const Cartridge &row : cartridges())
-        if (row.model == model)
-            return &row;
-    return nullptr;
+    return *std::find_if(cartridges().begin(), cartridges().end(),
+                         [&](const Cartridge &row) { return row.model == model; });
 }
 
 QString cartridgeMachines()

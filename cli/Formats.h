@@ -117,9 +117,8 @@ struct Cartridge
     QString player;
 };
 
-// Null for a machine rom has no player for.
-const Cartridge *cartridge(Machine::Model model);
-// "nes or gb": the machines rom makes cartridges for.
+const Cartridge &cartridge(Machine::Model model);
+// "nes, gb or msx": the machines rom makes cartridges for.
 QString cartridgeMachines();
 
 // The format of that name that render writes, export writes, import reads

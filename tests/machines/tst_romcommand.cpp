@@ -149,6 +149,9 @@ private Q_SLOTS:
     void showsTheRenderedScreen();
     void refusesTilesThatDoNotFit_data();
     void refusesTilesThatDoNotFit();
+    void refusesWrongRequests_data();
+    void refusesWrongRequests();
+    void originBelongsToRom();
 };
 
 void TestRomCommand::showsTheRenderedScreen_data()
@@ -259,6 +262,63 @@ void TestRomCommand::refusesTilesThatDoNotFit()
     QVERIFY2(run.err.contains("do not fit"), run.err.constData());
     QVERIFY(!QFileInfo::exists(rom));
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("all.map")});
+}
+
+void TestRomCommand::refusesWrongRequests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    const auto row = [](const char *name, const QStringList &arguments, int exitCode,
+                        const char *says) {
+        QTest::newRow(name) << arguments << exitCode << QString::fromUtf8(says);
+    };
+    const QString origin = QStringLiteral("--origin");
+    const QString machine = QStringLiteral("--machine");
+    row("no --machine", {}, 2, "rom needs --machine nes, gb or msx");
+    row("unknown machine", {machine, QStringLiteral("c64")}, 2, "--machine takes nes, gb or msx");
+    row("--format", {machine, QStringLiteral("gb"), QStringLiteral("--format"), QStringLiteral("bin")},
+        2, "rom takes no --format");
+    row("--origin not a cell", {machine, QStringLiteral("gb"), origin, QStringLiteral("3")}, 2,
+        "--origin needs a cell X,Y");
+    row("--origin past the grid", {machine, QStringLiteral("nes"), origin, QStringLiteral("0,128")},
+        2, "--origin needs a cell X,Y");
+    row("--origin right of the map", {machine, QStringLiteral("msx"), origin, QStringLiteral("20,0")},
+        1, "--origin 20,0 lies outside the map of 20 x 10 cells");
+    row("--origin below the map", {machine, QStringLiteral("gb"), origin, QStringLiteral("0,10")}, 1,
+        "--origin 0,10 lies outside the map of 20 x 10 cells");
+}
+
+// Nothing is written for a request refused.
+void TestRomCommand::refusesWrongRequests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString map = dir.filePath(QStringLiteral("small.map"));
+    TestFiles::write(map, mapOf({20, 10}, [](int, int) { return 0; }));
+    const QString rom = dir.filePath(QStringLiteral("small.rom"));
+    const CliSupport::Run run = CliSupport::cli(
+        QStringList{QStringLiteral("rom"), map, QStringLiteral("-o"), rom} + arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(says.toUtf8()), run.err.constData());
+    QVERIFY(!QFileInfo::exists(rom));
+}
+
+// --origin belongs to rom alone.
+void TestRomCommand::originBelongsToRom()
+{
+    QTemporaryDir folder;
+    const QString map = QDir(folder.path()).filePath(QStringLiteral("small.map"));
+    TestFiles::write(map, mapOf({20, 10}, [](int, int) { return 0; }));
+    const CliSupport::Run run = CliSupport::cli(
+        {QStringLiteral("render"), map, QStringLiteral("-o"),
+         QDir(folder.path()).filePath(QStringLiteral("small.png")), QStringLiteral("--origin"),
+         QStringLiteral("1,1")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("--origin belongs to rom"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestRomCommand)
