@@ -100,6 +100,7 @@ int main(int argc, char **argv)
         run(core, frames);
     }
     const int written = writePicture(argv[2], pixels, stride, width, height);
+    mCoreConfigDeinit(&core->config);
     core->deinit(core);
     free(pixels);
     if (!written) {
