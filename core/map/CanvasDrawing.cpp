@@ -22,6 +22,11 @@ void drawCell(const MapModel &map, Surface &canvas, int index)
 
 void drawMap(const MapModel &map, Surface &canvas)
 {
+    drawMap(map, map.sheet(), canvas);
+}
+
+void drawMap(const MapModel &map, const Surface &sheet, Surface &canvas)
+{
     // The redraw covers every pixel: the grid, and background where the
     // canvas reaches beyond it (below row 127 on the tallest canvas a
     // full-width file gives).
@@ -30,7 +35,7 @@ void drawMap(const MapModel &map, Surface &canvas)
     const QRect whole(QPoint(0, 0), canvas.size());
     canvas.fillBackground(whole.adjusted(0, grid.height(), 0, 0));
     canvas.fillBackground(whole.adjusted(grid.width(), 0, 0, 0));
-    canvas.drawTileGrid(map.sheet(), Tiles::SheetColumns, map.cells().data(), Tiles::GridColumns,
+    canvas.drawTileGrid(sheet, Tiles::SheetColumns, map.cells().data(), Tiles::GridColumns,
                         Tiles::GridRows, TileSize);
 }
 

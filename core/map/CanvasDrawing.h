@@ -15,6 +15,8 @@ inline const QColor MapCanvasBackground = Qt::black;
 // every cell of the grid drawn from the sheet (cells beyond the canvas are
 // clipped), with background where the grid does not reach.
 void drawMap(const MapModel &map, Surface &canvas);
+// The same with the tiles of another sheet (a machine's picture of them).
+void drawMap(const MapModel &map, const Surface &sheet, Surface &canvas);
 
 // Keeps a canvas drawn from a map: it is the only writer of the canvas's
 // pixels. A new sheet, a new picture size or a replaced grid draws the

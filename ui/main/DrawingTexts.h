@@ -35,6 +35,12 @@ inline const QString ActualSizeKeys = QStringLiteral("Ctrl+0");
 inline const QString ZoomMenu = QStringLiteral("&Zoom");
 inline const QString ShowGrid = QStringLiteral("Show &Grid");
 inline const QString ShowGridKeys = QStringLiteral("Ctrl+G");
+inline const QString MachineMenu = QStringLiteral("&Machine");
+inline const QString NoMachine = QStringLiteral("N&one");
+inline const QString NesMachine = QStringLiteral("&NES");
+inline const QString GameBoyMachine = QStringLiteral("&Game Boy");
+inline const QString MsxMachine = QStringLiteral("&MSX");
+inline const QString ShowMachineScreens = QStringLiteral("Show Machine &Screens");
 // A zoom level as the Zoom submenu and the label over the canvas show it.
 inline const QString ZoomLevelText = QStringLiteral("%1 %");
 

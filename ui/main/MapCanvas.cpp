@@ -7,8 +7,8 @@
 #include "core/state/ViewZoom.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QWheelEvent>
 
 namespace {
@@ -24,12 +24,27 @@ MapCanvas::MapCanvas(Surface &surface, QWidget *parent) : QWidget(parent), m_sur
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    followSurface();
+}
+
+void MapCanvas::followSurface()
+{
     takeSurfaceSize();
-    surface.takeDirty();
-    connect(&surface, &Surface::resized, this, [this] { takeSurfaceSize(); });
+    m_surface->takeDirty();
+    connect(m_surface, &Surface::resized, this, [this] { takeSurfaceSize(); });
     // Queued, so a whole command's drawing reaches the screen as one repaint
     // once the command has finished.
-    connect(&surface, &Surface::dirtied, this, &MapCanvas::refresh, Qt::QueuedConnection);
+    connect(m_surface, &Surface::dirtied, this, &MapCanvas::refresh, Qt::QueuedConnection);
+}
+
+void MapCanvas::showSurface(const Surface &surface)
+{
+    if (&surface == m_surface)
+        return;
+    disconnect(m_surface, nullptr, this, nullptr);
+    m_surface = &surface;
+    followSurface();
+    update();
 }
 
 void MapCanvas::takeSurfaceSize()
@@ -59,6 +74,12 @@ void MapCanvas::setGridShown(bool shown)
 void MapCanvas::setOverlay(std::function<void(QPainter &)> overlay)
 {
     m_overlay = std::move(overlay);
+    update();
+}
+
+void MapCanvas::setViewLayer(std::function<void(QPainter &, const QRect &)> layer)
+{
+    m_viewLayer = std::move(layer);
     update();
 }
 
@@ -114,6 +135,8 @@ void MapCanvas::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (!paintDirectly(painter, event->region()))
         paintThroughPainter(painter, event->rect());
+    if (m_viewLayer)
+        m_viewLayer(painter, event->rect());
     if (m_overlay)
         m_overlay(painter);
 }

@@ -28,6 +28,10 @@ public:
 
     explicit MapCanvas(Surface &surface, QWidget *parent = nullptr);
 
+    // Shows another surface in place of the one it shows (the map as a
+    // machine shows it, or the map canvas again).
+    void showSurface(const Surface &surface);
+
     int zoom() const { return m_percent; }
     // Takes the zoomed size at once; the caller moves the widget.
     void setZoom(int percent);
@@ -38,6 +42,10 @@ public:
     // Draws over the map and the grid, in view pixels (the tools' outlines
     // and floating stamps).
     void setOverlay(std::function<void(QPainter &)> overlay);
+    // Draws over the map and the grid and under the tools' overlay, in view
+    // pixels, given the exposed rectangle (the machine view's marks and
+    // screens); none: nothing.
+    void setViewLayer(std::function<void(QPainter &, const QRect &)> layer);
 
     // The view rectangle that a rectangle of grid cells covers at the zoom.
     QRect viewRect(const QRect &cells) const;
@@ -49,8 +57,7 @@ public:
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
-    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                   QPointF mapPosition);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF mapPosition);
     // A wheel turn over the canvas, with the position in view pixels.
     void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF viewPosition);
@@ -70,15 +77,17 @@ private:
     QRect sourceOf(const QRect &exposed) const;
     void paintGrid(QPainter &painter, const QRect &exposed) const;
     void takeSurfaceSize();
+    void followSurface();
 
     // The smallest zoom, at which the view keeps a reduced copy of the map
     // (a sixteenth of the canvas's memory) while it is in use.
     static constexpr int ReducedCopyPercent = 25;
 
-    Surface *m_surface;
+    const Surface *m_surface;
     int m_percent = 100;
     // Painting goes on reading it, so it is kept beside the widget's state.
     mutable QImage m_reduced;
     bool m_gridShown = false;
     std::function<void(QPainter &)> m_overlay;
+    std::function<void(QPainter &, const QRect &)> m_viewLayer;
 };

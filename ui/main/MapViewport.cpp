@@ -8,6 +8,7 @@
 #include "host/Fonts.h"
 #include "host/OutlineShape.h"
 #include "ui/main/DrawingTexts.h"
+#include "ui/main/MachineView.h"
 #include "ui/main/MainWindowConstants.h"
 #include "ui/main/MapCanvas.h"
 #include "ui/main/MenuItems.h"
@@ -120,6 +121,10 @@ void MapViewport::buildScrollControls(QWidget &client)
 
     m_viewMenu = new ViewMenu(*m_canvas, *m_horizontalBar, *m_verticalBar, this);
     connect(m_viewMenu, &ViewMenu::zoomChanged, this, &MapViewport::placeCellOutline);
+    m_machineView = new MachineView(m_state, *m_canvas, this);
+    connect(m_viewMenu, &ViewMenu::machineChosen, m_machineView, &MachineView::setModel);
+    connect(m_viewMenu, &ViewMenu::machineScreensShown, m_machineView,
+            &MachineView::setScreensShown);
 }
 
 void MapViewport::fillMenuBar(QMenuBar &bar)

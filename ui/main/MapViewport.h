@@ -9,6 +9,7 @@
 
 class CellMarks;
 class EditorState;
+class MachineView;
 class MapCanvas;
 class OutlineShape;
 class QMenuBar;
@@ -34,6 +35,7 @@ public:
     MapCanvas &canvas() const { return *m_canvas; }
     ToolBox &tools() const { return *m_tools; }
     CellMarks &cellMarks() const { return *m_cellMarks; }
+    MachineView &machineView() const { return *m_machineView; }
 
     // Adds the View menu and the Draw menu, which chooses the tool, at the
     // end of the bar.
@@ -75,6 +77,7 @@ private:
     QScrollBar *m_horizontalBar = nullptr;
     QPushButton *m_homeButton = nullptr;
     ViewMenu *m_viewMenu = nullptr;
+    MachineView *m_machineView = nullptr;
     QTimer *m_paintTimer = nullptr;
 
     bool m_mouseHeld = false;

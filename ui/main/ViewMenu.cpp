@@ -24,8 +24,7 @@ constexpr int Notch = 120;
 
 } // namespace
 
-ViewMenu::ViewMenu(MapCanvas &canvas, QScrollBar &horizontal, QScrollBar &vertical,
-                   QObject *parent)
+ViewMenu::ViewMenu(MapCanvas &canvas, QScrollBar &horizontal, QScrollBar &vertical, QObject *parent)
     : QObject(parent), m_canvas(canvas), m_horizontal(horizontal), m_vertical(vertical)
 {
     // Over the canvas, inside the viewport's clipping area.
@@ -84,6 +83,38 @@ void ViewMenu::fillMenuBar(QMenuBar &bar)
     grid->setCheckable(true);
     grid->setChecked(m_canvas.gridShown());
     connect(grid, &QAction::toggled, &m_canvas, &MapCanvas::setGridShown);
+    addMachineMenu(*view);
+}
+
+void ViewMenu::addMachineMenu(QMenu &view)
+{
+    QMenu *machines = view.addMenu(Texts::MachineMenu);
+    machines->setObjectName(QStringLiteral("machineMenu"));
+    machines->menuAction()->setObjectName(QStringLiteral("machineMenu"));
+    auto *choices = new QActionGroup(machines);
+    QAction *screens = new QAction(Texts::ShowMachineScreens, machines);
+    const auto choice = [&](const char *name, const QString &caption,
+                            std::optional<Machine::Model> model) {
+        QAction *action = machines->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setChecked(!model);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, screens, model] {
+            screens->setEnabled(model.has_value());
+            Q_EMIT machineChosen(model);
+        });
+    };
+    choice("noMachineAction", Texts::NoMachine, std::nullopt);
+    choice("nesMachineAction", Texts::NesMachine, Machine::Model::Nes);
+    choice("gameBoyMachineAction", Texts::GameBoyMachine, Machine::Model::GameBoy);
+    choice("msxMachineAction", Texts::MsxMachine, Machine::Model::Msx);
+    machines->addSeparator();
+    screens->setObjectName(QStringLiteral("machineScreensAction"));
+    screens->setCheckable(true);
+    screens->setEnabled(false);
+    machines->addAction(screens);
+    connect(screens, &QAction::toggled, this, &ViewMenu::machineScreensShown);
 }
 
 void ViewMenu::zoomTo(int percent)

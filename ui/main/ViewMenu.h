@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/machine/MachineModel.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+
+#include <optional>
 
 class MapCanvas;
 class QAction;
@@ -16,8 +20,8 @@ class QTimer;
 
 // The View menu and the wheel over the canvas: zoom by level, kept at the
 // view's top-left corner (menu and keys) or under the pointer (Ctrl+wheel),
-// the grid, and scrolling by the wheel. The scroll bars keep moving the
-// same map distance per step; their ranges grow with the zoom.
+// the grid, the machine the map is shown as, and scrolling by the wheel. The scroll bars keep
+// moving the same map distance per step; their ranges grow with the zoom.
 class ViewMenu : public QObject
 {
     Q_OBJECT
@@ -34,11 +38,15 @@ public:
 
 Q_SIGNALS:
     void zoomChanged(int percent);
+    // View > Machine: none, or the machine the map is shown as.
+    void machineChosen(std::optional<Machine::Model> model);
+    void machineScreensShown(bool shown);
 
 private:
     void zoomKeeping(int percent, QPointF canvasPosition, QPointF viewPosition);
     void onWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF canvasPosition);
     void showLevel(int percent);
+    void addMachineMenu(QMenu &view);
 
     MapCanvas &m_canvas;
     QScrollBar &m_horizontal;
