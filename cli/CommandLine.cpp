@@ -7,6 +7,7 @@
 #include "cli/MachineExport.h"
 #include "cli/OutputPaths.h"
 #include "core/preview/MapPicture.h"
+#include "core/render/TileGeometry.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -74,6 +75,15 @@ Commands:
       cells in the layout asked for, and a report (also on standard
       output). Tiles that do not fit the machine are an error naming them,
       unless --fit. Limits and colours: man tesselwick-cli.
+  rom MAP... --machine nes|gb|msx -o OUT [--origin X,Y] [--tiles SHEET]
+      [--fit]
+      A cartridge (.nes, .gb, MSX .rom) that shows the map on the machine a
+      screen at a time (NES 16 x 15 tiles, Game Boy 10 x 9, MSX 16 x 12),
+      first the screen whose top-left cell is X,Y (default 0,0), moving a
+      screen at a time with the direction pad (MSX: the cursor keys) up to
+      the map's last screens; past the map's size it shows tile 0. Tiles
+      that do not fit the machine are an error and nothing is written,
+      unless --fit.
   import IN.csv|IN.tmx|IN.tmj... -o MAP [--layer NAME] [--objects NAME]
       A map file from CSV (separated by commas, semicolons or tabs; -1 is
       tile 0) or from a Tiled map (.tmx, .tmj, .json, also .gz): one tile
@@ -115,6 +125,7 @@ const QString InfoCommand = QStringLiteral("info");
 const QString RenderCommand = QStringLiteral("render");
 const QString ExportCommand = QStringLiteral("export");
 const QString ImportCommand = QStringLiteral("import");
+const QString RomCommand = QStringLiteral("rom");
 
 const QString GzipSuffix = QStringLiteral("gz");
 const QString MapSuffix = QStringLiteral("map");
@@ -193,11 +204,16 @@ struct Options
                            QStringLiteral("export --format bin, asm or c: pack each block "
                                           "run-length (see the man page).")};
     QCommandLineOption machine{QStringLiteral("machine"),
-                               QStringLiteral("render and export: the map as the machine MODEL "
-                                              "shows it (render, an indexed PNG) or its data "
+                               QStringLiteral("render, export and rom: the map as the machine "
+                                              "MODEL shows it (render, an indexed PNG), its data "
                                               "for it (export --format bin, asm or c, -o a "
-                                              "folder): nes, gb or msx."),
+                                              "folder) or a cartridge that shows it (rom): nes, "
+                                              "gb or msx."),
                                QStringLiteral("MODEL")};
+    QCommandLineOption origin{QStringLiteral("origin"),
+                              QStringLiteral("rom: the top-left cell of the screen shown first "
+                                             "(default: 0,0)."),
+                              QStringLiteral("X,Y")};
     QCommandLineOption fit{QStringLiteral("fit"),
                            QStringLiteral("With --machine: merge the closest patterns and "
                                           "palettes until the tiles fit the machine, and report "
@@ -216,10 +232,10 @@ void setUp(QCommandLineParser &parser, const Options &options)
                        options.layer, options.objects, options.jobs, options.dialect,
                        options.symbol, options.order, options.region, options.screens,
                        options.offset, options.wrap, options.rle, options.data, options.machine,
-                       options.fit, options.help, options.version});
+                       options.fit, options.origin, options.help, options.version});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("info, render, export, import, import-picture, "
-                                                "tiles or compact."));
+                                 QStringLiteral("info, render, export, rom, import, "
+                                                "import-picture, tiles or compact."));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("The maps (or for import the CSV or TMX files)."),
                                  QStringLiteral("files..."));
@@ -306,6 +322,11 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
                                    "(each also .gz), or give --format %3")
                         .arg(input, Formats::importExtensions(), Formats::importNames()));
         return {};
+    case Request::Command::Rom:
+        if (!givenFormat.isEmpty())
+            return usageError(QStringLiteral("rom takes no --format: --machine names the "
+                                             "cartridge"));
+        return {};
     case Request::Command::Info:
         break;
     }
@@ -316,10 +337,13 @@ Outcome<> chooseFormat(Request &request, const QString &givenFormat, const QStri
 Outcome<> readMachine(const QCommandLineParser &parser, const Options &options, Request &request)
 {
     const bool drawsOrExports =
-        request.command == Request::Command::Render || request.command == Request::Command::Export;
+        request.command == Request::Command::Render ||
+        request.command == Request::Command::Export || request.command == Request::Command::Rom;
+    if (request.command == Request::Command::Rom && !parser.isSet(options.machine))
+        return usageError(QStringLiteral("rom needs --machine %1").arg(Formats::cartridgeMachines()));
     if (parser.isSet(options.machine)) {
         if (!drawsOrExports)
-            return usageError(QStringLiteral("--machine belongs to render and export"));
+            return usageError(QStringLiteral("--machine belongs to render, export and rom"));
         const QString name = parser.value(options.machine).toLower();
         request.machine = Machine::fromName(name);
         if (!request.machine)
@@ -331,6 +355,31 @@ Outcome<> readMachine(const QCommandLineParser &parser, const Options &options, 
     if (parser.isSet(options.fit) && !request.machine)
         return usageError(QStringLiteral("--fit belongs to --machine"));
     request.fit = parser.isSet(options.fit);
+    return {};
+}
+
+// rom --origin X,Y: a cell of the grid; whether it lies inside the map is
+// known once the map is read.
+Outcome<> readOrigin(const QCommandLineParser &parser, const Options &options, Request &request)
+{
+    if (!parser.isSet(options.origin))
+        return {};
+    if (request.command != Request::Command::Rom)
+        return usageError(QStringLiteral("--origin belongs to rom"));
+    const QString given = parser.value(options.origin);
+    const QStringList parts = given.split(QLatin1Char(','));
+    bool columnOk = false;
+    bool rowOk = false;
+    const int column = parts.size() == 2 ? parts[0].trimmed().toInt(&columnOk) : -1;
+    const int row = parts.size() == 2 ? parts[1].trimmed().toInt(&rowOk) : -1;
+    if (!columnOk || !rowOk || column < 0 || column >= Tiles::GridColumns || row < 0 ||
+        row >= Tiles::GridRows)
+        return usageError(QStringLiteral("--origin needs a cell X,Y with X 0..%1 and Y 0..%2, "
+                                         "not '%3'")
+                              .arg(Tiles::GridColumns - 1)
+                              .arg(Tiles::GridRows - 1)
+                              .arg(given));
+    request.origin = {column, row};
     return {};
 }
 
@@ -363,8 +412,13 @@ Outcome<> checkMachineFormat(const Request &request, const QString &output)
 Outcome<> planOutputs(Request &request, const QString &output, bool toFolder)
 {
     const bool toStandardOutput = output == StandardOutput;
-    const QString suffix =
-        request.command == Request::Command::Import ? MapSuffix : request.format->name;
+    QString suffix;
+    if (request.command == Request::Command::Import)
+        suffix = MapSuffix;
+    else if (request.command == Request::Command::Rom)
+        suffix = Formats::cartridge(*request.machine).extension;
+    else
+        suffix = request.format->name;
     // The game data's files are named apart from the cells'.
     const QString dataSuffix = request.command == Request::Command::Export
                                    ? Formats::dataKind(request.exportOptions.data)->suffix
@@ -437,6 +491,8 @@ Outcome<Parsed> parse(const QStringList &arguments)
         request.command = Request::Command::Export;
     else if (command == ImportCommand)
         request.command = Request::Command::Import;
+    else if (command == RomCommand)
+        request.command = Request::Command::Rom;
     else
         return usageError(QStringLiteral("unknown command '%1'").arg(command));
     if (request.inputs.isEmpty())
@@ -451,9 +507,9 @@ Outcome<Parsed> parse(const QStringList &arguments)
     if (!render && parser.isSet(options.zoom))
         return usageError(QStringLiteral("--zoom belongs to render"));
     if ((info || importing) && parser.isSet(options.tiles))
-        return usageError(QStringLiteral("--tiles belongs to render and export"));
+        return usageError(QStringLiteral("--tiles belongs to render, export and rom"));
     if (importing && parser.isSet(options.lenient))
-        return usageError(QStringLiteral("--lenient belongs to info, render and export"));
+        return usageError(QStringLiteral("--lenient belongs to info, render, export and rom"));
     request.lenient = parser.isSet(options.lenient);
     if (!importing && parser.isSet(options.layer))
         return usageError(QStringLiteral("--layer belongs to import"));
@@ -486,6 +542,8 @@ Outcome<Parsed> parse(const QStringList &arguments)
     request.tiles = parser.value(options.tiles);
     if (const Outcome<> machine = readMachine(parser, options, request); !machine.succeeded())
         return machine.failure();
+    if (const Outcome<> origin = readOrigin(parser, options, request); !origin.succeeded())
+        return origin.failure();
 
     const bool several = request.inputs.size() > 1;
     if (several && request.inputs.contains(InputFile::StandardInput))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Commands.h"
 
+#include "cli/Cartridge.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportData.h"
 #include "cli/GameDataBeside.h"
@@ -333,6 +334,27 @@ Report exportMap(LoadedMap &map, const Shared &shared, const QString &input, con
     return writeExport(map, shared, files.value(), input, output);
 }
 
+// rom: the machine's player with the map and its converted tiles; a map
+// whose tiles do not fit writes nothing.
+Report rom(LoadedMap &map, const Shared &shared, const QString &input, const QString &output)
+{
+    if (const Outcome<> loaded = map.load(input, shared.sheet, shared.request.lenient);
+        !loaded.succeeded())
+        return loaded.failure();
+    const QPoint origin = shared.request.origin;
+    if (const Outcome<> inside = Cartridge::checkOrigin(map.map(), origin); !inside.succeeded())
+        return inside.failure().in(InputFile::nameOf(input));
+    const Outcome<Machine::Conversion> conversion = convertFor(
+        shared, Cartridge::shownTiles(map.map(), origin, *shared.request.machine), input);
+    if (!conversion.succeeded())
+        return conversion.failure();
+    Report report =
+        writeFile(shared, output, Cartridge::build(map.map(), origin, conversion.value()));
+    if (report.succeeded() && shared.request.fit)
+        report.value().out = reportLine(input, conversion.value()).toUtf8();
+    return report;
+}
+
 Report importMap(const Shared &shared, const QString &input, const QString &output)
 {
     const QString name = InputFile::nameOf(input);
@@ -405,8 +427,9 @@ Outcome<QImage> prepare(const Request &request)
         if (const Outcome<> allowed = inputs.allowWrites(namedPaths(request, output));
             !allowed.succeeded())
             return allowed.failure();
-    const bool draws =
-        request.command == Request::Command::Render || request.command == Request::Command::Export;
+    const bool draws = request.command == Request::Command::Render ||
+                       request.command == Request::Command::Export ||
+                       request.command == Request::Command::Rom;
     if (!draws)
         return QImage();
     if (!request.tiles.isEmpty())
@@ -432,6 +455,8 @@ Report run(const Shared &shared, int index, LoadedMap &map)
         return exportMap(map, shared, input, request.outputs.at(index));
     case Request::Command::Import:
         return importMap(shared, input, request.outputs.at(index));
+    case Request::Command::Rom:
+        return rom(map, shared, input, request.outputs.at(index));
     }
     return {};
 }

@@ -257,4 +257,32 @@ QString pictureExtensions()
     return listed(extensions(namesOf(isPicture)));
 }
 
+namespace {
+
+const std::vector<Cartridge> &cartridges()
+{
+    static const std::vector<Cartridge> table{
+        {Machine::Model::Nes, QStringLiteral("nes"), QStringLiteral(":/players/nes/player.nes")},
+        {Machine::Model::GameBoy, QStringLiteral("gb"), QStringLiteral(":/players/gb/player.gb")},
+        {Machine::Model::Msx, QStringLiteral("rom"), QStringLiteral(":/players/msx/player.rom")},
+    };
+    return table;
+}
+
+} // namespace
+
+const Cartridge &cartridge(Machine::Model model)
+{
+    return *std::find_if(cartridges().begin(), cartridges().end(),
+                         [&](const Cartridge &row) { return row.model == model; });
+}
+
+QString cartridgeMachines()
+{
+    QStringList names;
+    for (const Cartridge &row : cartridges())
+        names.append(Machine::name(row.model));
+    return listed(names);
+}
+
 } // namespace Formats

@@ -6,6 +6,7 @@
 #include "cli/MapCells.h"
 #include "cli/MapExport.h"
 #include "core/files/FileResult.h"
+#include "core/machine/MachineModel.h"
 
 #include <QByteArray>
 #include <QFlags>
@@ -157,6 +158,19 @@ QString dataNames();
 
 // Every format, in the order the help names them.
 const std::vector<Format> &all();
+
+// The cartridge rom writes for a machine: its file's extension and the
+// player program it starts with (resources/machines, built in).
+struct Cartridge
+{
+    Machine::Model model;
+    QString extension;
+    QString player;
+};
+
+const Cartridge &cartridge(Machine::Model model);
+// "nes, gb or msx": the machines rom makes cartridges for.
+QString cartridgeMachines();
 
 // The format of that name that render writes, export writes, import reads
 // (by a name in alsoRead too); null when there is none.

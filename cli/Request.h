@@ -5,6 +5,7 @@
 #include "cli/Formats.h"
 #include "core/machine/MachineModel.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ inline const QString ProgramName = QStringLiteral("tesselwick-cli");
 // One run of the program, as the command line asks for it.
 struct Request
 {
-    enum class Command { Info, Render, Export, Import };
+    enum class Command { Info, Render, Export, Import, Rom };
 
     Command command = Command::Info;
     QStringList inputs;
@@ -42,4 +43,6 @@ struct Request
     std::optional<Machine::Model> machine;
     // With machine: merge the closest patterns and palettes until they fit.
     bool fit = false;
+    // rom: the top-left cell of the screen shown first.
+    QPoint origin;
 };

@@ -31,6 +31,10 @@ packages=(
     # tesselwick-cli exports (cc65: ca65, ld65, cl65, sim65; sdcc: sdas,
     # sdld, makebin).
     cc65 64tass acme dasm xa65 pasmo z80asm sdcc gcc
+    # The emulators that run the cartridges tesselwick-cli rom makes: mGBA's
+    # library (a small program of the tests drives it), FCEUX and openMSX
+    # with the free C-BIOS.
+    libmgba-dev fceux openmsx cbios
     # The fuzz targets of the file loaders (fuzz/README.md).
     clang-14 libclang-rt-14-dev
 )

@@ -295,7 +295,7 @@ void TestCliMachine::wrongUsageIsRefused_data()
     row("fit alone", QStringLiteral("export m.map --format bin --fit -o out"),
         "--fit belongs to --machine");
     row("info", QStringLiteral("info m.map --machine nes"),
-        "--machine belongs to render and export");
+        "--machine belongs to render, export and rom");
 }
 
 void TestCliMachine::wrongUsageIsRefused()

@@ -477,7 +477,7 @@ void TestCliTool::wrongUsage_data()
     QTest::newRow("lenient import")
         << QStringList{QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("-o"), map,
                        QStringLiteral("--lenient")}
-        << "--lenient belongs to info, render and export";
+        << "--lenient belongs to info, render, export and rom";
     QTest::newRow("over its own input")
         << QStringList{QStringLiteral("import"), QStringLiteral("m.csv"), QStringLiteral("-o"),
                        QStringLiteral("m.csv"),  QStringLiteral("-f"),    QStringLiteral("csv")}
