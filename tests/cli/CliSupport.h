@@ -128,7 +128,9 @@ inline Run run(const QString &program, const QStringList &arguments,
         process.write(*standardInput);
         process.closeWriteChannel();
     }
-    const bool finished = process.waitForFinished(120000);
+    // However long it takes on a busy machine: a program that hangs is
+    // ended by the test's own time limit in CTest, not judged here.
+    const bool finished = process.waitForFinished(-1);
     Run result;
     // A program still running at the end has not succeeded.
     result.exitCode =

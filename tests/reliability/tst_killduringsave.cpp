@@ -64,11 +64,11 @@ void TestKillDuringSave::killedSaveLeavesOldOrNewFile()
         QProcess saver;
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(QStringLiteral(TESSELWICK_SAVE_LOOP), {dir.path()});
-        QVERIFY2(saver.waitForReadyRead(10'000), "the saving process did not start");
+        QVERIFY2(saver.waitForReadyRead(-1), "the saving process did not start");
         QCOMPARE(saver.readLine(), QByteArray("ready\n"));
         QThread::usleep(random.bounded(MaxDelayMicroseconds));
         ::kill(pid_t(saver.processId()), SIGKILL);
-        QVERIFY(saver.waitForFinished(10'000));
+        QVERIFY(saver.waitForFinished(-1));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
 
         for (const QString &name : {MapName, GameDataName, PictureName}) {
