@@ -313,7 +313,7 @@ Report exportMachine(const LoadedMap &map, const Shared &shared, const QString &
         shared.request.format->writeMachine({conversion.value(), job});
     if (!files.succeeded())
         return files.failure().in(InputFile::nameOf(input));
-    Report report = writeExport(map, shared, {files.value(), {}}, input, output);
+    Report report = writeExport(map, shared, {files.value(), {}, {}}, input, output);
     if (report.succeeded())
         report.value().out = reportLine(input, conversion.value()).toUtf8();
     return report;

@@ -86,6 +86,8 @@ std::optional<Failure> nameProblem(const SourceFormats::Data &data)
                                .arg(QString::fromUtf8(twice)));
 }
 
+} // namespace
+
 Written csv(const MapExport::Job &job)
 {
     return eachScreen(job, [](const MapCells &block, const QString &, std::size_t) {

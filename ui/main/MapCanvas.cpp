@@ -86,6 +86,9 @@ void MapCanvas::setOverlay(std::function<void(QPainter &)> overlay)
 void MapCanvas::setCellLayer(CellLayer layer)
 {
     m_cellLayer = std::move(layer);
+    update();
+}
+
 void MapCanvas::setViewLayer(std::function<void(QPainter &, const QRect &)> layer)
 {
     m_viewLayer = std::move(layer);
@@ -144,12 +147,13 @@ void MapCanvas::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (!paintDirectly(painter, event->region()))
         paintThroughPainter(painter, event->rect());
+    // The machine's picture covers the map; flags and objects stand over it.
+    if (m_viewLayer)
+        m_viewLayer(painter, event->rect());
     if (m_cellLayer)
         m_cellLayer(painter, event->region());
     if (m_markers)
         m_markers(painter, event->rect());
-    if (m_viewLayer)
-        m_viewLayer(painter, event->rect());
     if (m_overlay)
         m_overlay(painter);
 }
