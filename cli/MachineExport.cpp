@@ -125,11 +125,18 @@ QString symbolOf(const Job &job)
     return options.symbol.isEmpty() ? SymbolNames::fromFileName(job.map.mapName) : options.symbol;
 }
 
-// Every part as the source writers take it, the map's cells last.
-std::vector<SourceFormats::Data> sourceParts(const Job &job)
+// A part by its name, as the source writers take it.
+struct NamedData
+{
+    QString name;
+    SourceFormats::Data data;
+};
+
+// Every part, the map's cells last.
+std::vector<NamedData> sourceParts(const Job &job)
 {
     const QByteArray symbol = symbolOf(job).toUtf8();
-    std::vector<SourceFormats::Data> all;
+    std::vector<NamedData> all;
     for (const Part &part : machineParts(job)) {
         SourceFormats::Data data;
         data.mapName = job.map.mapName;
@@ -141,11 +148,19 @@ std::vector<SourceFormats::Data> sourceParts(const Job &job)
         data.blockCells = QSize(part.lineLength, static_cast<int>(bytes / part.lineLength));
         data.split = part.blocks.size() > 1;
         data.screens = QSize(static_cast<int>(part.blocks.size()), 1);
-        all.push_back(std::move(data));
+        all.push_back({part.name, std::move(data)});
     }
     SourceFormats::Data cells = job.map.data;
     cells.symbol = symbol + '_' + MapPart.toUtf8();
-    all.push_back(std::move(cells));
+    all.push_back({MapPart, std::move(cells)});
+    return all;
+}
+
+std::vector<SourceFormats::Data> dataOf(std::vector<NamedData> parts)
+{
+    std::vector<SourceFormats::Data> all;
+    for (NamedData &part : parts)
+        all.push_back(std::move(part.data));
     return all;
 }
 
@@ -170,12 +185,11 @@ QString dialectOf(const Job &job)
 Written bin(const Job &job)
 {
     std::vector<MapExport::File> files;
-    for (const SourceFormats::Data &data : sourceParts(job)) {
+    for (const NamedData &part : sourceParts(job)) {
         QByteArray bytes;
-        for (const QByteArray &block : data.blocks)
+        for (const QByteArray &block : part.data.blocks)
             bytes += block;
-        const QString part = QString::fromUtf8(data.symbol.mid(symbolOf(job).toUtf8().size()));
-        files.push_back({base(job) + part + BinSuffix, bytes});
+        files.push_back({base(job) + QLatin1Char('_') + part.name + BinSuffix, bytes});
     }
     files.push_back(reportFile(job));
     return files;
@@ -183,7 +197,7 @@ Written bin(const Job &job)
 
 Written assembler(const Job &job)
 {
-    const std::vector<SourceFormats::Data> parts = sourceParts(job);
+    const std::vector<SourceFormats::Data> parts = dataOf(sourceParts(job));
     const QString dialect = dialectOf(job);
     for (const SourceFormats::Data &data : parts)
         if (const QString problem = AssemblerDialects::problemWith(data, dialect);
@@ -198,7 +212,7 @@ Written c(const Job &job)
 {
     QByteArray source;
     QByteArray header;
-    for (const SourceFormats::Data &data : sourceParts(job)) {
+    for (const SourceFormats::Data &data : dataOf(sourceParts(job))) {
         const SourceFormats::CSource part = SourceFormats::writeC(data);
         source += part.source;
         header += part.header;

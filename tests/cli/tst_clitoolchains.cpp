@@ -267,6 +267,8 @@ private Q_SLOTS:
     void gameDataCompiled();
     void machineDataAssembles_data();
     void machineDataAssembles();
+    void machineDataCompiles_data();
+    void machineDataCompiles();
 
 private:
     // Exports one map under each of names into folder/out with the format
@@ -957,6 +959,73 @@ void TestCliToolchains::machineDataAssembles()
     QVERIFY2(assemble(toolchain, m_dir->path(), expected.size(), &assembled),
              qPrintable(QStringLiteral("seed %1").arg(m_seed)));
     QVERIFY2(assembled == expected, qPrintable(QStringLiteral("seed %1").arg(m_seed)));
+}
+
+void TestCliToolchains::machineDataCompiles_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QStringList>("arrays");
+    const auto numbered = [](const QString &name, int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names.append(QStringLiteral("%1_%2").arg(name).arg(i));
+        return names;
+    };
+    const QString metatiles = QStringLiteral("level_metatiles");
+    // 39 x 19 cells: 3 x 2 NES screens of 16 x 15.
+    QTest::newRow("nes") << QStringLiteral("nes")
+                         << QStringList{QStringLiteral("level_patterns"),
+                                        QStringLiteral("level_palette")} +
+                                numbered(metatiles, 5) +
+                                numbered(QStringLiteral("level_attributes"), 6) +
+                                QStringList{QStringLiteral("level_map")};
+    QTest::newRow("gb") << QStringLiteral("gb")
+                        << QStringList{QStringLiteral("level_patterns"),
+                                       QStringLiteral("level_palette")} +
+                               numbered(metatiles, 4) + QStringList{QStringLiteral("level_map")};
+    QTest::newRow("msx") << QStringLiteral("msx")
+                         << QStringList{QStringLiteral("level_patterns"),
+                                        QStringLiteral("level_colours")} +
+                                numbered(metatiles, 4) + QStringList{QStringLiteral("level_map")};
+}
+
+// export --machine as C: a program that includes the header writes every
+// array, in order, and that is the bytes of the binary files.
+void TestCliToolchains::machineDataCompiles()
+{
+    QFETCH(QString, machine);
+    QFETCH(QStringList, arrays);
+    TestFiles::write(path(QStringLiteral("level.map")), CliSupport::plainMap(39, 19, m_seed));
+    const QStringList common = {QStringLiteral("export"), QStringLiteral("level.map"),
+                                QStringLiteral("--machine"), machine, QStringLiteral("--fit"),
+                                QStringLiteral("-o"), QStringLiteral(".")};
+    for (const QString &format : {QStringLiteral("c"), QStringLiteral("bin")}) {
+        const CliSupport::Run run =
+            cli(common + QStringList{QStringLiteral("--format"), format}, m_dir->path());
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    }
+    // A machine without attribute tables has no such file: it adds nothing.
+    QByteArray expected;
+    const QStringList parts = {QStringLiteral("patterns"),
+                               machine == QStringLiteral("msx") ? QStringLiteral("colours")
+                                                                : QStringLiteral("palette"),
+                               QStringLiteral("metatiles"), QStringLiteral("attributes"),
+                               QStringLiteral("map")};
+    for (const QString &part : parts)
+        expected += TestFiles::readAll(path(QStringLiteral("level_%1.bin").arg(part)));
+
+    QByteArray driver = "#include <stdio.h>\n#include \"level.h\"\nint main(void)\n{\n";
+    for (const QString &array : std::as_const(arrays))
+        driver += "    fwrite(" + array.toUtf8() + ", 1, sizeof " + array.toUtf8() + ", stdout);\n";
+    driver += "    return 0;\n}\n";
+    TestFiles::write(path(QStringLiteral("driver.c")), driver);
+    QVERIFY(runs(m_dir->path(), QStringLiteral("gcc"),
+                 {QStringLiteral("-std=c11"), QStringLiteral("-Wall"), QStringLiteral("-Wextra"),
+                  QStringLiteral("-pedantic"), QStringLiteral("-Werror"), QStringLiteral("-o"),
+                  QStringLiteral("driver"), QStringLiteral("driver.c"), QStringLiteral("level.c")}));
+    QByteArray written;
+    QVERIFY(runs(m_dir->path(), path(QStringLiteral("driver")), {}, &written));
+    QVERIFY2(written == expected, qPrintable(QStringLiteral("seed %1").arg(m_seed)));
 }
 
 QTEST_GUILESS_MAIN(TestCliToolchains)
