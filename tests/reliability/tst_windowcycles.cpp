@@ -73,6 +73,10 @@ void TestWindowCycles::everyWindowOpensAndClosesAgain()
         trigger("showTilesAction");
         QVERIFY(window.picker().isVisible());
         window.picker().close();
+        trigger("tileAttributesAction");
+        auto *attributes = window.findChild<QWidget *>(QStringLiteral("tileAttributesWindow"));
+        QVERIFY(attributes && attributes->isVisible());
+        attributes->close();
         trigger("helpAction");
         QVERIFY(help.isVisible());
         help.close();
