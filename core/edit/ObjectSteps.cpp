@@ -62,10 +62,8 @@ void KindsStep::perform(EditorState &state, const QString &name, std::vector<Obj
 
 KindsStep::KindsStep(EditorState &state, const QString &name, std::vector<ObjectKind> kinds,
                      std::vector<MapObject> objects)
-    : m_state(&state),
-      m_kindsBefore(state.gameData.data().kinds),
-      m_objectsBefore(state.gameData.objects()),
-      m_kindsAfter(std::move(kinds)),
+    : m_state(&state), m_kindsBefore(state.gameData.data().kinds),
+      m_objectsBefore(state.gameData.objects()), m_kindsAfter(std::move(kinds)),
       m_objectsAfter(std::move(objects))
 {
     setText(name);

@@ -26,8 +26,8 @@ public:
     void redo() override;
 
 private:
-    ObjectStep(EditorState &state, const QString &name, int index,
-               std::optional<MapObject> before, std::optional<MapObject> after);
+    ObjectStep(EditorState &state, const QString &name, int index, std::optional<MapObject> before,
+               std::optional<MapObject> after);
     void show(const std::optional<MapObject> &from, const std::optional<MapObject> &to);
 
     EditorState *m_state;

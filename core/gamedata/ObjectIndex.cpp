@@ -82,10 +82,10 @@ void ObjectIndex::remove(int index)
 
 QRect ObjectIndex::blocksFor(const QRect &pixels, int markerSide) const
 {
-    const QRect blocks(QPoint(floorDiv(pixels.left() - markerSide + 1, BlockPixels),
-                              floorDiv(pixels.top() - markerSide + 1, BlockPixels)),
-                       QPoint(floorDiv(pixels.right(), BlockPixels),
-                              floorDiv(pixels.bottom(), BlockPixels)));
+    const QRect blocks(
+        QPoint(floorDiv(pixels.left() - markerSide + 1, BlockPixels),
+               floorDiv(pixels.top() - markerSide + 1, BlockPixels)),
+        QPoint(floorDiv(pixels.right(), BlockPixels), floorDiv(pixels.bottom(), BlockPixels)));
     return blocks.intersected(QRect(0, 0, BlockColumns, BlockRows));
 }
 
@@ -99,7 +99,8 @@ std::optional<int> ObjectIndex::objectAt(QPoint point, int markerSide) const
             for (auto index = block.rbegin(); index != block.rend(); ++index) {
                 if (found && *index < *found)
                     break;
-                if (covers(m_positions[std::size_t(*index)], markerSide, QRect(point, QSize(1, 1)))) {
+                if (covers(m_positions[std::size_t(*index)], markerSide,
+                           QRect(point, QSize(1, 1)))) {
                     found = *index;
                     break;
                 }

@@ -80,8 +80,7 @@ private Q_SLOTS:
         QCOMPARE(kinds.size(), std::size_t(3));
         QCOMPARE(kinds.back().name, u"gem"_s);
         QCOMPARE(kinds.back().id, 0);
-        QCOMPARE(kinds.back().properties,
-                 (std::vector<KindProperty>{{u"property1"_s, 5}}));
+        QCOMPARE(kinds.back().properties, (std::vector<KindProperty>{{u"property1"_s, 5}}));
         QCOMPARE(m_state->history.stack().count(), 1);
         QCOMPARE(m_state->history.stack().text(0), StepNames::EditKinds);
         m_state->history.undo();

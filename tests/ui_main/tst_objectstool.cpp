@@ -77,7 +77,10 @@ private:
     QImage picture() const
     {
         m_editor->find<QWidget>("cellOutline")->hide();
-        return canvas()->grab(QRect(0, 0, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
+        return canvas()
+            ->grab(QRect(0, 0, 600, 400))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     // The canvas painted into a picture in memory, as a repaint paints the
     // window, where markers are copied rather than drawn.

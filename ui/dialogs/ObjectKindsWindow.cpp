@@ -189,7 +189,8 @@ void ObjectKindsWindow::takeProperties()
     for (int row = 0; row < m_properties->rowCount(); ++row) {
         const QTableWidgetItem *name = m_properties->item(row, 0);
         const QTableWidgetItem *value = m_properties->item(row, 1);
-        const int number = value ? std::clamp(value->data(Qt::EditRole).toInt(), 0, LargestByte) : 0;
+        const int number =
+            value ? std::clamp(value->data(Qt::EditRole).toInt(), 0, LargestByte) : 0;
         kind->properties.push_back({name ? name->text() : QString(), std::uint8_t(number)});
     }
 }

@@ -66,8 +66,10 @@ QScrollBar *scrollBar(const char *name, Qt::Orientation orientation, int maximum
 // The map pixel at a canvas position, within the grid.
 QPoint pixelAt(QPointF position)
 {
-    return QPoint(std::clamp(int(std::floor(position.x())), 0, Tiles::GridColumns * Tiles::TileSize - 1),
-                  std::clamp(int(std::floor(position.y())), 0, Tiles::GridRows * Tiles::TileSize - 1));
+    constexpr int Right = Tiles::GridColumns * Tiles::TileSize - 1;
+    constexpr int Bottom = Tiles::GridRows * Tiles::TileSize - 1;
+    return QPoint(std::clamp(int(std::floor(position.x())), 0, Right),
+                  std::clamp(int(std::floor(position.y())), 0, Bottom));
 }
 
 } // namespace

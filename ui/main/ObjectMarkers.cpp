@@ -38,10 +38,7 @@ QImage drawMarker(const ObjectKind *kind)
 } // namespace
 
 ObjectMarkers::ObjectMarkers(EditorState &state, MapCanvas &canvas, QObject *parent)
-    : QObject(parent),
-      m_state(state),
-      m_canvas(canvas),
-      m_index(state.gameData),
+    : QObject(parent), m_state(state), m_canvas(canvas), m_index(state.gameData),
       m_count(int(state.gameData.objects().size()))
 {
     canvas.setMarkers([this](QPainter &painter, const QRect &exposed) { paint(painter, exposed); });
@@ -106,7 +103,8 @@ void ObjectMarkers::follow(const GameDataChange &change)
         followSelection(change.object, count - m_count);
         m_count = count;
     }
-    m_canvas.update();
+    if (change.has(GameDataChange::Objects) || change.has(GameDataChange::Kinds))
+        m_canvas.update();
 }
 
 void ObjectMarkers::followSelection(int changed, int added)
@@ -138,7 +136,8 @@ QImage *ObjectMarkers::windowPicture(QPainter &painter, QPoint &offset)
         return nullptr;
     auto *window = static_cast<QImage *>(device);
     const QTransform toWindow = painter.deviceTransform();
-    if (window->format() != QImage::Format_RGB32 && window->format() != QImage::Format_ARGB32_Premultiplied)
+    if (window->format() != QImage::Format_RGB32 &&
+        window->format() != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     if (window->devicePixelRatio() != 1.0 || toWindow.type() > QTransform::TxTranslate)
         return nullptr;
@@ -181,7 +180,8 @@ void ObjectMarkers::copyRows(const QImage &image, QPoint at) const
     // A whole row, the common case, is a copy of a known size that the
     // compiler makes a few moves, not a call.
     if (onWindow.width() == MarkerSide) {
-        for (int row = 0; row < onWindow.height(); ++row, to += stride, source += image.bytesPerLine())
+        for (int row = 0; row < onWindow.height();
+             ++row, to += stride, source += image.bytesPerLine())
             std::memcpy(to, source, MarkerSide * sizeof(QRgb));
         return;
     }
@@ -196,8 +196,7 @@ void ObjectMarkers::paintMarker(QPainter &painter, int index, QPoint position) c
     draw(painter, m_state.gameData.objects()[std::size_t(index)].kind, position, true);
 }
 
-void ObjectMarkers::draw(QPainter &painter, std::uint8_t kind, QPoint position,
-                         bool selected) const
+void ObjectMarkers::draw(QPainter &painter, std::uint8_t kind, QPoint position, bool selected) const
 {
     const int percent = m_canvas.zoom();
     const QPoint at(ViewZoom::toView(position.x(), percent),

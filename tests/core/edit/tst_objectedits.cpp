@@ -49,8 +49,8 @@ QString written(const std::vector<MapObject> &objects)
         QStringList values;
         for (std::uint8_t value : object.values)
             values << QString::number(value);
-        QString word = u"%1@%2,%3"_s.arg(object.kind).arg(object.position.x()).arg(
-            object.position.y());
+        QString word =
+            u"%1@%2,%3"_s.arg(object.kind).arg(object.position.x()).arg(object.position.y());
         if (!values.isEmpty())
             word += u':' + values.join(u',');
         words << word;
@@ -103,9 +103,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("stepNames");
 
         auto row = [](const char *name, const QString &edits, const QString &after,
-                      const QStringList &steps) {
-            QTest::newRow(name) << edits << after << steps;
-        };
+                      const QStringList &steps) { QTest::newRow(name) << edits << after << steps; };
         row("place takes the kind's defaults", u"p7@16,32 p0@0,0 p3@4095,2047"_s,
             u"7@16,32:10,2 0@0,0 3@4095,2047:1"_s,
             {StepNames::PlaceObject, StepNames::PlaceObject, StepNames::PlaceObject});
@@ -167,11 +165,10 @@ private Q_SLOTS:
         ObjectEdits::placeObject(state, 0, QPoint(16, 0));
         ObjectEdits::placeObject(state, 0, QPoint(32, 0));
         std::vector<int> reported;
-        connect(&state.gameData, &GameDataModel::changed, this,
-                [&](const GameDataChange &change) {
-                    QVERIFY(change.has(GameDataChange::Objects));
-                    reported.push_back(change.object);
-                });
+        connect(&state.gameData, &GameDataModel::changed, this, [&](const GameDataChange &change) {
+            QVERIFY(change.has(GameDataChange::Objects));
+            reported.push_back(change.object);
+        });
         ObjectEdits::deleteObject(state, 1);
         state.history.undo();
         ObjectEdits::moveObject(state, 2, QPoint(48, 48));

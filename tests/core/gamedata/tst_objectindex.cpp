@@ -61,8 +61,8 @@ private Q_SLOTS:
 
         GameDataModel model;
         ObjectIndex index(model);
-        for (QPoint position : {QPoint(100, 100), QPoint(63, 63), QPoint(105, 105),
-                                QPoint(4095, 2047)})
+        for (QPoint position :
+             {QPoint(100, 100), QPoint(63, 63), QPoint(105, 105), QPoint(4095, 2047)})
             place(model, position);
         const std::optional<int> found = index.objectAt(point, side);
         QCOMPARE(found.value_or(-1), expected);
