@@ -3,19 +3,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <memory>
-
 // Runs a cartridge in the machine's emulator without a person and gives the
 // picture it shows once it has settled, after pressing a direction when one
 // is named ("right", "left", "up", "down"). Waiting counts the emulator's
-// frames, never the wall clock. A null picture when the emulator failed; the
+// frames or emulated time, never the wall clock. A null picture when the emulator failed; the
 // reason goes to the test log.
 namespace Emulators {
 
