@@ -4,7 +4,7 @@
 #include "cli/Cartridge.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportData.h"
-#include "cli/GameDataBeside.h"
+#include "cli/MapGameData.h"
 #include "cli/Inflate.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
@@ -230,11 +230,11 @@ Report writeFile(const Shared &shared, const QString &output, const QByteArray &
 }
 
 // The map file and its game data beside it, both or neither
-// (GameDataBeside::contents).
+// (MapGameData::contents).
 Report writeWithGameData(const Shared &shared, const QString &output, const QByteArray &mapBytes,
                          const GameData &data)
 {
-    std::vector<AtomicFile::Content> contents = GameDataBeside::contents(output, data);
+    std::vector<AtomicFile::Content> contents = MapGameData::contents(output, data);
     if (contents.empty())
         return writeFile(shared, output, mapBytes);
     contents.emplace_back(output, mapBytes);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/LoadedMap.h"
 
-#include "cli/GameDataBeside.h"
+#include "cli/MapGameData.h"
 #include "cli/InputFile.h"
 #include "cli/MapFileCheck.h"
 #include "core/map/CanvasDrawing.h"
@@ -30,7 +30,7 @@ Outcome<> LoadedMap::load(const QString &path, const QImage &sheet, bool lenient
     if (!lenient)
         if (const Outcome<> exact = MapFileCheck::exactSize(size, bytes); !exact.succeeded())
             return exact.failure().in(InputFile::nameOf(path));
-    Outcome<GameData> gameData = GameDataBeside::read(path);
+    Outcome<GameData> gameData = MapGameData::read(path);
     if (!gameData.succeeded())
         return gameData.failure();
     m_gameData = std::move(gameData.value());

@@ -21,7 +21,7 @@ class LoadedMap
 {
 public:
     // Reads the map file (or standard input), to be shown with sheet, and
-    // its game data (GameDataBeside::read). A file of any size but 32,772
+    // its game data (MapGameData::read). A file of any size but 32,772
     // bytes is refused unless lenient asks for the editor's reading, and so
     // is a map whose game data is damaged. On failure nothing is set.
     Outcome<> load(const QString &path, const QImage &sheet, bool lenient);

@@ -2,7 +2,7 @@
 #include "cli/TileCommands.h"
 
 #include "cli/Formats.h"
-#include "cli/GameDataBeside.h"
+#include "cli/MapGameData.h"
 #include "cli/InputFile.h"
 #include "cli/LoadedMap.h"
 #include "cli/OutputPaths.h"
@@ -171,7 +171,7 @@ Result compact(const QString &input, const QImage &sheet, const QString &mapPath
     GameData &gameData = map.editableGameData();
     gameData.attributes = GameRules::renumbered(gameData.attributes, order);
     return writeMapAndSheet(map.map(), mapPath, sheetPath,
-                            GameDataBeside::contents(mapPath, gameData));
+                            MapGameData::contents(mapPath, gameData));
 }
 
 } // namespace

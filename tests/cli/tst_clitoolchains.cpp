@@ -904,6 +904,8 @@ void TestCliToolchains::gameDataCompiled()
     QVERIFY(runs(m_dir->path(), path(QStringLiteral("driver")), {}, &written));
     QVERIFY2(written.toHex(' ') == expected.toHex(' '),
              qPrintable(QStringLiteral("seed %1").arg(m_seed)));
+}
+
 void TestCliToolchains::machineDataAssembles_data()
 {
     QTest::addColumn<QString>("toolchain");

@@ -1,29 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "cli/GameDataBeside.h"
+#include "cli/MapGameData.h"
 
 #include "cli/InputFile.h"
 #include "core/gamedata/GameDataFile.h"
+#include "mapfile/GameDataBeside.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 
-namespace GameDataBeside {
+namespace MapGameData {
 
 Outcome<GameData> read(const QString &mapPath)
 {
     if (mapPath == InputFile::StandardInput)
         return GameData();
-    const QString path = GameDataFile::pathBeside(mapPath);
-    if (!QFileInfo::exists(path))
-        return GameData();
-    const Outcome<QByteArray> text = InputFile::read(path);
-    if (!text.succeeded())
-        return text.failure();
-    QString problem;
-    std::optional<GameData> data = GameDataFile::decode(text.value(), &problem);
-    if (!data)
-        return Failure::of(path, problem);
-    return std::move(*data);
+    GameDataBeside::Found found = GameDataBeside::read(mapPath);
+    if (found.state == GameDataBeside::Found::State::Damaged)
+        return Failure::of(GameDataFile::pathBeside(mapPath), found.problem.reason());
+    return std::move(found.data);
 }
 
 std::vector<AtomicFile::Content> contents(const QString &mapPath, const GameData &data)
@@ -41,4 +35,4 @@ std::vector<AtomicFile::Content> contents(const QString &mapPath, const GameData
     return written;
 }
 
-} // namespace GameDataBeside
+} // namespace MapGameData

@@ -11,7 +11,7 @@
 
 // The game data kept in its own file beside a map file
 // (GameDataFile::pathBeside), as the commands read and write it.
-namespace GameDataBeside {
+namespace MapGameData {
 
 // The game data beside the map at mapPath: none (empty game data) when
 // there is no such file or the map comes from standard input, which
@@ -25,4 +25,4 @@ Outcome<GameData> read(const QString &mapPath);
 // contradicts the map).
 std::vector<AtomicFile::Content> contents(const QString &mapPath, const GameData &data);
 
-} // namespace GameDataBeside
+} // namespace MapGameData
