@@ -86,6 +86,12 @@ QString loadingNote(const LoadedMap &map)
         .arg(changes.join(QStringLiteral(", ")));
 }
 
+// "1 object", "2 objects".
+QString counted(qsizetype count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
 // Lines that tell what game data the map has, when it has any: how many
 // tiles have flags and how many objects there are of each kind.
 QString gameDataLines(const QString &name, const LoadedMap &map)
@@ -97,17 +103,21 @@ QString gameDataLines(const QString &name, const LoadedMap &map)
     const auto hidden =
         std::count_if(data.objects.begin(), data.objects.end(),
                       [&](const MapObject &o) { return !shown.contains(o.position); });
-    QString text = name + QStringLiteral(": game data: %1 tiles with flags; %2 objects")
-                              .arg(data.flaggedTileCount())
-                              .arg(data.objects.size());
+    const QString object = QStringLiteral("object");
+    const QString objects = QStringLiteral("objects");
+    QString text = name + QStringLiteral(": game data: %1 with flags; %2")
+                              .arg(counted(data.flaggedTileCount(), QStringLiteral("tile"),
+                                           QStringLiteral("tiles")),
+                                   counted(qsizetype(data.objects.size()), object, objects));
     if (hidden > 0)
         text += QStringLiteral(" (%1 outside the map, hidden)").arg(hidden);
     text += QLatin1Char('\n');
     for (const ObjectKind &kind : data.kinds) {
         const auto count = std::count_if(data.objects.begin(), data.objects.end(),
                                          [&](const MapObject &o) { return o.kind == kind.id; });
-        text += name +
-                QStringLiteral(": kind %1 %2: %3 objects\n").arg(kind.id).arg(kind.name).arg(count);
+        text += name + QStringLiteral(": kind %1 %2: %3\n")
+                           .arg(kind.id)
+                           .arg(kind.name, counted(count, object, objects));
     }
     return text;
 }

@@ -106,7 +106,7 @@ void TestCliGameData::infoCountsFlagsAndObjects()
     QCOMPARE(lines[1], level + QStringLiteral(": game data: 3 tiles with flags; 4 objects (2 "
                                               "outside the map, hidden)"));
     QCOMPARE(lines[2], level + QStringLiteral(": kind 7 coin: 3 objects"));
-    QCOMPARE(lines[3], level + QStringLiteral(": kind 0 start: 1 objects"));
+    QCOMPARE(lines[3], level + QStringLiteral(": kind 0 start: 1 object"));
     QVERIFY(lines[4].startsWith(plain + QStringLiteral(": bytes FE 4F 03 02;")));
     QCOMPARE(lines[5], QString());
 }
