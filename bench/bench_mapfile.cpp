@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Loading and saving map files and loading tile sets, beside the full redraw
-// that every load ends with, measured in the same run.
+// that every load ends with, measured in the same run; and Save Map of a map
+// with game data beside Save Map of the map alone.
 #include "core/map/CanvasDrawing.h"
 #include "core/state/EditorState.h"
 #include "core/state/MapRoutines.h"
 #include "core/edit/TileSetFile.h"
+#include "mapfile/GameDataBeside.h"
 #include "mapfile/MapFileFormat.h"
 #include "mapfile/MapFileIO.h"
 #include "mapfile/MapLoading.h"
 
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +103,54 @@ void BM_EncodeAndSave(benchmark::State &run)
     }
 }
 BENCHMARK(BM_EncodeAndSave)->Unit(benchmark::kMillisecond);
+
+// A level's game data: a quarter of the tiles flagged, four kinds, two of
+// them with properties, and a thousand objects over the whole grid.
+GameData levelGameData()
+{
+    GameData data;
+    for (int tile = 0; tile < GameRules::TileCount; tile += 4)
+        data.attributes[tile] = static_cast<std::uint8_t>(tile | 1);
+    data.kinds = {{QStringLiteral("start"), 0, QColor(Qt::blue), {}},
+                  {QStringLiteral("coin"), 1, QColor(Qt::yellow), {{QStringLiteral("value"), 10}}},
+                  {QStringLiteral("enemy"), 2, QColor(Qt::red),
+                   {{QStringLiteral("speed"), 2}, {QStringLiteral("hp"), 3}}},
+                  {QStringLiteral("exit"), 3, QColor(Qt::green), {}}};
+    for (int i = 0; i < 1000; ++i) {
+        const ObjectKind &kind = data.kinds[std::size_t(i % 4)];
+        data.objects.push_back(data.newObject(kind, QPoint(i * 37 % 4096, i * 53 % 2048)));
+    }
+    return data;
+}
+
+// Save Map of a map with game data (the map file and the game data file
+// written as one) beside Save Map of the map alone, in the same loop.
+void BM_SaveWithGameData(benchmark::State &run)
+{
+    using Clock = std::chrono::steady_clock;
+    QTemporaryDir dir;
+    const QString alone = dir.filePath(QStringLiteral("alone.map"));
+    const QString withData = dir.filePath(QStringLiteral("level.map"));
+    EditorState state;
+    MapFile::applyLoadedMap(state, MapFile::decode(fullWidthFile()));
+    const GameData data = levelGameData();
+    Clock::duration aloneTime{}, withDataTime{};
+    for (auto _ : run) {
+        const auto start = Clock::now();
+        const FileResult savedAlone = GameDataBeside::save(alone, MapFile::encode(state.map), nullptr);
+        const auto middle = Clock::now();
+        const FileResult savedBoth = GameDataBeside::save(withData, MapFile::encode(state.map), &data);
+        withDataTime += Clock::now() - middle;
+        aloneTime += middle - start;
+        if (!savedAlone.succeeded() || !savedBoth.succeeded()) {
+            run.SkipWithError("a save failed");
+            break;
+        }
+    }
+    run.counters["vs_map_alone"] = std::chrono::duration<double>(withDataTime).count() /
+                                   std::chrono::duration<double>(aloneTime).count();
+}
+BENCHMARK(BM_SaveWithGameData)->Unit(benchmark::kMillisecond);
 
 // Load Tiles without the dialog: a 512 x 128 bitmap read, put on the sheet
 // and the 4080 x 2032 start-up canvas redrawn from it.
