@@ -2,15 +2,18 @@
 // The map view: repainting the whole visible canvas at 25, 400 and 800 %,
 // with the grid on and with Show Attributes on, each timed in the same loop
 // as the repaint at 100 % without the grid and reported as ratios; the
+// view as each machine shows the map beside the full redraw of the map; the
 // repaint at 100 % with 10,000 objects' markers beside it without; and the
 // heap a view holds at each zoom beyond the map itself (the screen picture
 // of its size included).
 #include "core/edit/MapCommands.h"
 #include "core/edit/TileSetFile.h"
+#include "core/map/CanvasDrawing.h"
 #include "tests/support/MapSetup.h"
 #include "core/state/EditorState.h"
 #include "core/state/ViewZoom.h"
 #include "ui/gamedata/AttributeOverlay.h"
+#include "ui/main/MachineView.h"
 #include "ui/main/MapCanvas.h"
 #include "ui/main/ObjectMarkers.h"
 
@@ -195,6 +198,46 @@ void BM_RepaintAttributesAt100(benchmark::State &run)
     run.counters["vs_actual"] = seconds(markedTime) / seconds(actualTime);
 }
 BENCHMARK(BM_RepaintAttributesAt100)->Unit(benchmark::kMillisecond);
+
+// The view at 100 % as a machine shows the map, with its screens framed,
+// beside the full redraw of the map canvas, in the same loop.
+void repaintMachineView(benchmark::State &run, Machine::Model model)
+{
+    MapFixture map;
+    View view(map.state, ViewZoom::ActualSize, false);
+    MachineView machine(map.state, *view.canvas, nullptr);
+    machine.setModel(model);
+    machine.setScreensShown(true);
+    view.repaint();
+    Clock::duration viewTime{}, redrawTime{};
+    for (auto _ : run) {
+        viewTime += view.repaint();
+        const auto start = Clock::now();
+        drawMap(map.state.map, map.state.mapCanvas);
+        map.state.mapCanvas.takeDirty();
+        benchmark::DoNotOptimize(map.state.mapCanvas.image().constBits());
+        redrawTime += Clock::now() - start;
+    }
+    run.counters["vs_full_redraw"] = seconds(viewTime) / seconds(redrawTime);
+}
+
+void BM_RepaintMachineNes(benchmark::State &run)
+{
+    repaintMachineView(run, Machine::Model::Nes);
+}
+BENCHMARK(BM_RepaintMachineNes)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintMachineGameBoy(benchmark::State &run)
+{
+    repaintMachineView(run, Machine::Model::GameBoy);
+}
+BENCHMARK(BM_RepaintMachineGameBoy)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintMachineMsx(benchmark::State &run)
+{
+    repaintMachineView(run, Machine::Model::Msx);
+}
+BENCHMARK(BM_RepaintMachineMsx)->Unit(benchmark::kMillisecond);
 
 // The heap held by a view at each zoom level, with the grid, beyond what
 // the map and a view at 100 % hold, in MiB: the most of all levels.
