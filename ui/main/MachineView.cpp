@@ -77,17 +77,27 @@ void MachineView::paintLayer(QPainter &painter, const QRect &exposed) const
 void MachineView::paintMarks(QPainter &painter, const QRect &cells) const
 {
     const std::array<bool, 256> &over = m_screen.overLimit();
-    painter.save();
-    painter.setPen(QPen(MarkColour, LineWidth));
-    painter.setBrush(Qt::NoBrush);
+    // Gathered and drawn in two calls with a one-pixel pen, each line
+    // LineWidth times side by side: as thick as a wide pen, at a small part
+    // of its cost when most cells are marked.
+    QList<QRect> frames;
+    QList<QLine> diagonals;
     for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int column = cells.left(); column <= cells.right(); ++column)
             if (over[m_state.map.cell(column, row)]) {
                 const QRect box =
                     m_canvas.viewRect(QRect(column, row, 1, 1)).adjusted(1, 1, -1, -1);
-                painter.drawRect(box);
-                painter.drawLine(box.topLeft(), box.bottomRight());
+                for (int step = 0; step < LineWidth; ++step) {
+                    frames.append(box.adjusted(step, step, -step, -step));
+                    diagonals.append(QLine(box.topLeft() + QPoint(step, 0),
+                                           box.bottomRight() - QPoint(LineWidth - 1 - step, 0)));
+                }
             }
+    painter.save();
+    painter.setPen(QPen(MarkColour, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRects(frames);
+    painter.drawLines(diagonals);
     painter.restore();
 }
 
