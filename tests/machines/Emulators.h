@@ -152,7 +152,7 @@ inline QImage msx(const QString &rom, const QString &folder, const QString &butt
     const QStringList buttons{QStringLiteral("left"), QStringLiteral("up"), QStringLiteral("down"),
                               QStringLiteral("right")};
     // Row 8 of the keyboard matrix: the cursor keys are bits 4 to 7.
-    const int keyBit = 0x10 << buttons.indexOf(button);
+    const int keyBit = button.isEmpty() ? 0 : 0x10 << buttons.indexOf(button);
     const double started = 4.0;
     const double shotTime = button.isEmpty() ? started : started + 1.0;
     const QDir dir(folder);
