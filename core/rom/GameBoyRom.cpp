@@ -5,14 +5,8 @@ namespace GameBoyRom {
 
 namespace {
 
-// Places in bank 1, as the player reads them.
-constexpr int LastColumn = 0x0000;
-constexpr int LastRow = 0x0001;
-constexpr int OriginColumn = 0x0002;
-constexpr int OriginRow = 0x0003;
+// Places in the settings bank (bank 1), as the player reads them.
 constexpr int BackgroundPalette = 0x0004;
-constexpr int Metatiles = 0x0100;
-constexpr int MetatilePart = 0x0100;
 constexpr int Patterns = 0x0800;
 constexpr int PatternBytes = 0x1000;
 
@@ -25,18 +19,8 @@ char byte(int value)
 
 QByteArray settingsBank(const Machine::Conversion &conversion, const RomImage::Shown &shown)
 {
-    QByteArray bank(BankSize, 0);
-    bank[LastColumn] = byte(shown.width - 1);
-    bank[LastRow] = byte(shown.height - 1);
-    bank[OriginColumn] = byte(shown.originColumn);
-    bank[OriginRow] = byte(shown.originRow);
+    QByteArray bank = SettingsBank::make(conversion, shown, Patterns, PatternBytes);
     bank[BackgroundPalette] = conversion.palette.isEmpty() ? 0 : conversion.palette[0];
-    for (int tile = 0; tile < int(conversion.metatiles.size()); ++tile)
-        for (int part = 0; part < 4; ++part)
-            bank[Metatiles + part * MetatilePart + tile] =
-                byte(conversion.metatiles[std::size_t(tile)].patterns[std::size_t(part)]);
-    const QByteArray patterns = conversion.patterns.left(PatternBytes);
-    bank.replace(Patterns, patterns.size(), patterns);
     return bank;
 }
 

@@ -3,11 +3,12 @@
 
 #include "core/machine/Conversion.h"
 #include "core/rom/RomImage.h"
+#include "core/rom/SettingsBank.h"
 
 // The Game Boy cartridge: MBC5, four banks of 16 KB (resources/machines/gb/player.s).
 namespace GameBoyRom {
 
-inline constexpr int BankSize = 0x4000;
+inline constexpr int BankSize = SettingsBank::Size;
 inline constexpr int Banks = 4;
 
 QByteArray build(const QByteArray &player, const Machine::Conversion &conversion,
